@@ -1,0 +1,18 @@
+#include "ChessBrd/ChessBrd.h"
+
+#include "ChessBrd/engine/ChessThread.h"
+#include "platform/ImageList.h"
+#include "platform/Timer.h"
+
+TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) {
+    SetDesigning(designing);
+    PieceImages = std::make_unique<TImageList>(40, 40);
+    Timer = std::make_unique<TTimer>();
+    FCoordFont.Color = clWhite;
+    FCoordFont.Name = "Arial";
+    FCoordFont.SetSize(7);
+    resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
+    ResetGame();
+}
+
+TChessBrd::~TChessBrd() = default;

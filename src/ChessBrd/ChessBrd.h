@@ -1,0 +1,261 @@
+#pragma once
+
+// TChessBrd: a chess board control that holds a game, knows the rules, draws itself, turns
+// mouse drags into moves and lets an engine on a worker thread play either side.
+
+#include "ChessBrd/ChessEvents.h"
+#include "ChessBrd/ChessTypes.h"
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/GraphicControl.h"
+#include "platform/Types.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TChessThread;
+class TImageList;
+class TTimer;
+
+enum DisplayCoords : std::uint8_t { West, North, East, South };
+using CoordSet = SmallSet<DisplayCoords>;
+
+class TChessBrd : public TGraphicControl {
+    Q_OBJECT
+
+public:
+    // A board placed in a form editor (designing) draws itself but has no engine.
+    explicit TChessBrd(QWidget* parent = nullptr, bool designing = false);
+    ~TChessBrd() override;
+
+    // ---- Game model: position and record ----
+    std::string Position() const;
+    void SetPosition(const std::string& text);
+    bool WhiteToMove() const { return FWhiteToMove; }
+    void SetWhiteToMove(bool value);
+    CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    Square EnPassant() const { return FEnPassant; }
+    void SetEnPassant(Square value);
+    int CurrentMove() const { return FCurrentMove; }
+    void SetCurrentMove(int) {}
+    std::string Version() const { return {}; }
+    void SetVersion(const std::string&) {}
+
+    int FirstMove() const { return FFirstMove; }
+    bool FirstWhite() const { return FFirstWhite; }
+    int LastMove() const { return FLastMove; }
+    bool LastWhite() const { return FLastWhite; }
+    int ShownMove() const { return FShownMove; }
+    bool ShownWhite() const { return FShownWhite; }
+    bool GameOver() const { return FGameOver; }
+    char PromotionPiece() const { return FPromotionPiece; }
+    // The 66 slots: 0 for None, 1..64 for A8..H1, 65 the terminating zero.
+    const std::array<char, 66>& BoardSlots() const { return Board; }
+    // The record entry of the position (move, side); an entry never written reads empty.
+    const MoveInfo& RecordEntry(int move, bool white) const;
+
+    void NewGame();
+    void ResetGame();
+    bool IsThreefoldRepetition() const;
+
+    // ---- Rules (queries; they change nothing) ----
+    int ColorOfPiece(Square sq) const;
+    static int FileOfSquare(Square sq);
+    static int RankOfSquare(Square sq);
+    static Square SquareOfFileRank(int file, int rank);
+    bool IsLegalMove(Square oldSq, Square newSq) const;
+    bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const;
+    bool BlackKingAttackedAfter(Square oldSq, Square newSq) const;
+    bool HasLegalMove() const;
+
+    // ---- Making moves, taking back and replaying ----
+    bool MakeMove(Square oldSq, Square newSq);
+    bool MoveFromDrop(Square oldSq, Square newSq);
+    bool MoveBack();
+    bool MoveForward();
+    bool GoToPosition(int move, bool white);
+
+    // ---- Engine hand-off ----
+    void HaltEngine();
+    void StartComputerTurn();
+    bool EngineHalted() const { return FEngineHalted; }
+    bool Thinking() const;
+    void SetThinking(bool) {}
+    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    void SetComputerPlaysWhite(bool value);
+    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    void SetComputerPlaysBlack(bool value);
+    int SearchDepth() const { return FSearchDepth; }
+    void SetSearchDepth(int value);
+    TThreadPriority ThinkingPriority() const { return TThreadPriority(FThinkingPriority.load()); }
+    void SetThinkingPriority(TThreadPriority value);
+    bool CustomEngine() const { return FCustomEngine; }
+    void SetCustomEngine(bool value) { FCustomEngine = value; }
+    bool NetworkPlaysWhite() const { return FNetworkPlaysWhite; }
+    void SetNetworkPlaysWhite(bool value) { FNetworkPlaysWhite = value; }
+    bool NetworkPlaysBlack() const { return FNetworkPlaysBlack; }
+    void SetNetworkPlaysBlack(bool value) { FNetworkPlaysBlack = value; }
+
+    // ---- Look and feel ----
+    bool BoardLines() const { return FBoardLines; }
+    void SetBoardLines(bool value);
+    const TBitmap& BorderBitmap() const { return FBorderBitmap; }
+    void SetBorderBitmap(const TBitmap& value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor value);
+    const TFont& CoordFont() const { return FCoordFont; }
+    void SetCoordFont(const TFont& value);
+    const TBitmap& CustomPieceSet() const { return FCustomPieceSet; }
+    // Null brings back the built-in set; a bitmap that is no piece set is ignored.
+    void SetCustomPieceSet(const TBitmap* value);
+    CoordSet DisplayCoords() const { return FDisplayCoords; }
+    void SetDisplayCoords(CoordSet value);
+    const TPen& LineStyle() const { return FLineStyle; }
+    void SetLineStyle(const TPen& value);
+    int SizeOfBorder() const { return FSizeOfBorder; }
+    void SetSizeOfBorder(int value);
+    int SizeOfSquare() const { return FSizeOfSquare; }
+    void SetSizeOfSquare(int value);
+    TColor SquareColorDark() const { return FSquareColorDark; }
+    void SetSquareColorDark(TColor value);
+    TColor SquareColorLight() const { return FSquareColorLight; }
+    void SetSquareColorLight(TColor value);
+    const TBitmap& SquareDark() const { return FSquareDark; }
+    void SetSquareDark(const TBitmap& value);
+    const TBitmap& SquareLight() const { return FSquareLight; }
+    void SetSquareLight(const TBitmap& value);
+    bool WhiteOnTop() const { return FWhiteOnTop; }
+    void SetWhiteOnTop(bool value);
+
+    // ---- Mouse, animation and resizing ----
+    bool AnimateMoves() const { return FAnimateMoves; }
+    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+    int AnimationDelay() const { return FAnimationDelay; }
+    void SetAnimationDelay(int value) { FAnimationDelay = value; }
+    bool Resizable() const { return FResizable; }
+    void SetResizable(bool value) { FResizable = value; }
+    int ResizeMinSize() const { return FResizeMinSize; }
+    void SetResizeMinSize(int value);
+    int ResizeMaxSize() const { return FResizeMaxSize; }
+    void SetResizeMaxSize(int value);
+
+    // ---- Events ----
+    TCaptureEvent OnCapture;
+    TMoveEvent OnCastle;
+    TMoveEvent OnCheck;
+    TNotifyEvent OnDraw;
+    TOneSquareEvent OnIllegalMove;
+    TMoveEvent OnLegalMove;
+    TMoveEvent OnMate;
+    TNotifyEvent OnNoMatingMaterial;
+    TNotifyEvent OnPaint;
+    TPromotionEvent OnPromotion;
+    TMoveEvent OnStaleMate;
+    TThinkEvent OnCalculateMove;
+    TMoveEvent OnCalculationFailed;
+    TNotifyEvent OnThreefoldPosition;
+
+    // ---- Drawing (used by moves, take-backs and drags) ----
+    void PaintSquare(Square square);
+    void DrawPiece(Square square, char piece);
+    void DrawGridLines();
+    bool IsLightSquare(Square square) const;
+    int ImageIndexOf(char piece) const;
+    int PieceImageSize() const { return FPieceImageSize; }
+    static bool IsValidPieceSet(const TBitmap* bitmap);
+    static bool HasImage(const TBitmap* bitmap);
+
+protected:
+    void Paint() override;
+    void Loaded() override;
+
+private:
+    // ---- Game model ----
+    MoveInfo& MutableRecordEntry(int move, bool white);
+    void RecordPosition(int move, bool white);
+    void PromotePawn(Square sq);
+    void RedrawChangedSquares(const std::string& old);
+    bool PawnCanMove(Square oldSq, Square newSq) const;
+    bool KnightCanMove(Square oldSq, Square newSq) const;
+    bool BishopCanMove(Square oldSq, Square newSq) const;
+    bool RookCanMove(Square oldSq, Square newSq) const;
+    bool QueenCanMove(Square oldSq, Square newSq) const;
+    bool KingCanMove(Square oldSq, Square newSq) const;
+
+    // ---- Drawing ----
+    void PaintBorder();
+    void PaintSquares();
+    void DrawPieces();
+    void BuildPieceImages();
+    void LoadBuiltInPieceSet();
+
+    // ---- Animation ----
+    void AnimateMove(Square from, Square to, int delay);
+
+    // ---- Engine hand-off ----
+    void EngineTurnDone();
+    void TimerTick();
+
+    // Fields of the game model.
+    bool FGameOver = false;
+    std::vector<MoveInfo> GameRecord; // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
+    char FPromotionPiece = 'q';
+    int FCurrentMove = 1;
+    Square FEnPassant = None;
+    std::array<char, 66> Board{};
+    std::atomic<CastleSet> FCastlingAllowed{AllCastlingRights};
+    std::atomic<bool> FWhiteToMove{true};
+    int FFirstMove = 1;
+    int FLastMove = 1;
+    int FShownMove = 1;
+    bool FFirstWhite = true;
+    bool FLastWhite = true;
+    bool FShownWhite = true;
+
+    // Who plays and how the engine runs.
+    std::atomic<bool> FComputerPlaysWhite{false};
+    std::atomic<bool> FComputerPlaysBlack{false};
+    std::atomic<int> FSearchDepth{1};
+    std::atomic<int> FThinkingPriority{tpNormal};
+    bool FCustomEngine = false;
+    bool FNetworkPlaysWhite = false;
+    bool FNetworkPlaysBlack = false;
+    bool FEngineHalted = false;
+    std::unique_ptr<TChessThread> Engine;
+    std::unique_ptr<TTimer> Timer;
+
+    // Look and feel.
+    bool FBoardLines = false;
+    TBitmap FBorderBitmap;
+    TColor FBorderColor = clBlack;
+    TFont FCoordFont;
+    TBitmap FCustomPieceSet;
+    CoordSet FDisplayCoords;
+    TPen FLineStyle;
+    int FSizeOfBorder = 24;
+    int FSizeOfSquare = 40;
+    TColor FSquareColorDark = clGray;
+    TColor FSquareColorLight = clSilver;
+    TBitmap FSquareDark;
+    TBitmap FSquareLight;
+    bool FWhiteOnTop = false;
+    TBitmap BuiltInPieceSet;
+    std::unique_ptr<TImageList> PieceImages;
+    int FPieceImageSize = 40;
+    std::array<std::array<int, 6>, 2> PieceImageIndex{};
+    bool FirstPaintDone = false;
+
+    // Mouse, animation and resizing.
+    bool FAnimateMoves = true;
+    int FAnimationDelay = 0;
+    bool FResizable = false;
+    int FResizeMinSize = 100;
+    int FResizeMaxSize = 1000;
+    Square DragFromSquare = None;
+    Square DropSquare = None;
+    bool Resizing = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The board's events: each is a slot that holds a handler or nothing, and an empty slot is
+// never called. Sender is always the board.
+
+#include "ChessBrd/ChessTypes.h"
+#include "platform/Types.h"
+
+#include <functional>
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMoveEvent = std::function<void(TObject* Sender, Square oldSq, Square newSq)>;
+using TCaptureEvent =
+    std::function<void(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece)>;
+using TOneSquareEvent = std::function<void(TObject* Sender, Square square)>;
+using TPromotionEvent =
+    std::function<void(TObject* Sender, Square oldSq, Square newSq, char& NewPiece)>;
+using TThinkEvent = std::function<void(TObject* Sender, Square& oldsq, Square& newsq)>;

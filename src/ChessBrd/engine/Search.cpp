@@ -1,0 +1,3 @@
+#include "ChessBrd/engine/ChessEngine.h"
+
+void TChessEngine::ChooseMove() {}

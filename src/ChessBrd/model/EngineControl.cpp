@@ -1,0 +1,11 @@
+#include "ChessBrd/ChessBrd.h"
+
+void TChessBrd::HaltEngine() {
+    FEngineHalted = true;
+}
+
+void TChessBrd::StartComputerTurn() {}
+
+bool TChessBrd::Thinking() const {
+    return false;
+}
