@@ -1,6 +1,31 @@
-#include <cstdio>
+// kortalo-tool: the developer's command line for proving the rules and the engine.
 
-int main() {
-    std::puts("usage: kortalo-tool");
-    return 0;
+#include "Commands.h"
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+const char Usage[] = R"(usage: kortalo-tool COMMAND ARGUMENTS
+  board-divide FEN DEPTH   perft divide with the board's own rules
+  divide FEN DEPTH         perft divide with the engine's move generator
+  perft FEN DEPTH          perft total with the engine's move generator
+  search FEN DEPTH         the engine's chosen move, score, nodes and time
+  bench                    the fixed bench suite at depth 6: node total and nodes per second
+FEN is one argument (quote it); "startpos" stands for the start position.
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::map<std::string, int (*)(const Arguments&)> commands = {
+        {"board-divide", RunBoardDivide}, {"divide", RunEngineDivide}, {"perft", RunEnginePerft},
+        {"search", RunEngineSearch},      {"bench", RunEngineBench},
+    };
+    if (argc < 2 || !commands.contains(argv[1])) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    return commands.at(argv[1])(Arguments(argv + 2, argv + argc));
 }

@@ -1,0 +1,5 @@
+#include "Commands.h"
+
+int RunBoardDivide(const Arguments&) {
+    return 1;
+}

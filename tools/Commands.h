@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Each command takes its arguments after the command's name and returns the exit code.
+using Arguments = std::vector<std::string>;
+
+// Perft with the board's own rules: IsLegalMove over all square pairs, MakeMove, MoveBack.
+int RunBoardDivide(const Arguments& arguments);
+
+// The engine's generator and make/unmake; search and the fixed bench suite.
+int RunEnginePerft(const Arguments& arguments);
+int RunEngineDivide(const Arguments& arguments);
+int RunEngineSearch(const Arguments& arguments);
+int RunEngineBench(const Arguments& arguments);
