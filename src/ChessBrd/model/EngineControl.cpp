@@ -9,3 +9,7 @@ void TChessBrd::StartComputerTurn() {}
 bool TChessBrd::Thinking() const {
     return false;
 }
+
+void TChessBrd::EngineTurnDone() {}
+
+void TChessBrd::TimerTick() {}

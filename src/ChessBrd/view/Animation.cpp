@@ -1,0 +1,3 @@
+#include "ChessBrd/ChessBrd.h"
+
+void TChessBrd::AnimateMove(Square, Square, int) {}
