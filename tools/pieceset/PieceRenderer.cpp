@@ -1,0 +1,92 @@
+#include "PieceRenderer.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+// Drawn this many times larger, then averaged down: each pixel learns how much of it the
+// piece covers, which decides its mask bit.
+constexpr int Supersampling = 8;
+
+// A pixel joins the silhouette when the piece covers at least half of it.
+constexpr int OpaqueCoverage = 128;
+
+QPen RoundPen(const QColor& colour, qreal width) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QLinearGradient BodyShading(const TPieceStyle& style) {
+    QLinearGradient shading(8, 0, 32, 0);
+    shading.setColorAt(0, style.Highlight);
+    shading.setColorAt(0.35, style.Highlight);
+    shading.setColorAt(1, style.Shadow);
+    return shading;
+}
+
+QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style) {
+    const int side = CellPixels * Supersampling;
+    QImage large(side, side, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    QPainter painter(&large);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / CellUnits, side / CellUnits);
+    painter.fillPath(shape.Body, BodyShading(style));
+    painter.save();
+    painter.setClipPath(shape.Body);
+    painter.strokePath(shape.Details, RoundPen(style.Detail, style.DetailWidth));
+    painter.restore();
+    painter.strokePath(shape.Body, RoundPen(style.Outline, style.OutlineWidth));
+    return large;
+}
+
+// Box filter over premultiplied pixels, so coverage and colour average together.
+QRgb AverageBlock(const QImage& large, int left, int top) {
+    int sums[4] = {0, 0, 0, 0};
+    for (int y = top; y < top + Supersampling; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(large.constScanLine(y));
+        for (int x = left; x < left + Supersampling; ++x) {
+            sums[0] += qRed(row[x]);
+            sums[1] += qGreen(row[x]);
+            sums[2] += qBlue(row[x]);
+            sums[3] += qAlpha(row[x]);
+        }
+    }
+    const int samples = Supersampling * Supersampling;
+    return qRgba((sums[0] + samples / 2) / samples, (sums[1] + samples / 2) / samples,
+                 (sums[2] + samples / 2) / samples, (sums[3] + samples / 2) / samples);
+}
+
+} // namespace
+
+TPieceStyle WhitePieceStyle() {
+    return {QColor(255, 255, 255),
+            QColor(196, 196, 196),
+            QColor(16, 16, 16),
+            QColor(24, 24, 24),
+            1.5,
+            1.2};
+}
+
+TPieceStyle BlackPieceStyle() {
+    return {
+        QColor(88, 88, 88), QColor(22, 22, 22), QColor(0, 0, 0), QColor(210, 210, 210), 1.5, 1.0};
+}
+
+TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style) {
+    const QImage large = DrawLarge(shape, style);
+    TPieceCell cell{QImage(CellPixels, CellPixels, QImage::Format_RGB32),
+                    QImage(CellPixels, CellPixels, QImage::Format_RGB32)};
+    for (int y = 0; y < CellPixels; ++y) {
+        for (int x = 0; x < CellPixels; ++x) {
+            const QRgb covered = AverageBlock(large, x * Supersampling, y * Supersampling);
+            const bool opaque = qAlpha(covered) >= OpaqueCoverage;
+            // Inside the silhouette the picture holds the piece's own colour, never the ground.
+            cell.Picture.setPixel(x, y,
+                                  opaque ? qUnpremultiply(covered) | 0xff000000u : MagentaGround);
+            cell.Mask.setPixel(x, y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    return cell;
+}
