@@ -1,11 +1,14 @@
 // Draws Kortalo's built-in piece set and the program's pictures into the resources folder.
 
 #include "BmpWriter.h"
+#include "Emblem.h"
+#include "Logo.h"
 #include "PieceSheet.h"
 #include "Preview.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -32,6 +35,31 @@ bool WritePieceSet(const QDir& resources, const QString& previewFile) {
     return true;
 }
 
+bool WriteText(const QString& text, const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.toUtf8()) != text.toUtf8().size())
+        return Fail("cannot write " + fileName);
+    return true;
+}
+
+bool WriteImage(const QImage& image, const QString& fileName) {
+    return image.save(fileName) || Fail("cannot write " + fileName);
+}
+
+bool WritePictures(const QDir& resources) {
+    const QDir pictures(resources.filePath("app"));
+    if (!pictures.mkpath("icons"))
+        return Fail("cannot make " + pictures.filePath("icons"));
+    bool written = WriteImage(RenderLogo(), pictures.filePath("logo.png")) &&
+                   WriteText(EmblemSvg(), pictures.filePath("kortalo.svg"));
+    for (int pixels : {16, 32, 48, 64, 128, 256})
+        written =
+            written && WriteImage(RenderEmblem(pixels),
+                                  pictures.filePath(QString("icons/kortalo-%1.png").arg(pixels)));
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +78,8 @@ int main(int argc, char** argv) {
         parser.showHelp(2);
 
     const QDir resources(parser.positionalArguments().constFirst());
-    const bool written = resources.exists() ? WritePieceSet(resources, parser.value(preview))
+    const bool written = resources.exists() ? WritePieceSet(resources, parser.value(preview)) &&
+                                                  WritePictures(resources)
                                             : Fail("no folder " + resources.path());
     return written ? 0 : 1;
 }
