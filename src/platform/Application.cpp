@@ -1,0 +1,7 @@
+#include "platform/Application.h"
+
+#include <QCoreApplication>
+
+void Application::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
