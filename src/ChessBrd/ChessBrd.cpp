@@ -8,6 +8,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     SetDesigning(designing);
     PieceImages = std::make_unique<TImageList>(40, 40);
     Timer = std::make_unique<TTimer>();
+    LoadBuiltInPieceSet();
+    BuildPieceImages();
     FCoordFont.Color = clWhite;
     FCoordFont.Name = "Arial";
     FCoordFont.SetSize(7);

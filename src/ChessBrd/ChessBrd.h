@@ -192,6 +192,14 @@ private:
     void DrawPieces();
     void BuildPieceImages();
     void LoadBuiltInPieceSet();
+    void ApplySizeRule();
+    void FinishFirstPaint();
+    void DrawCoordinates(TCanvas& canvas);
+    void PaintSquaresOfColor(TCanvas& canvas, bool light);
+    void FillWithSquareLook(TCanvas& canvas, bool light);
+    QRect SquareArea() const;
+    QRect CellRect(Square square) const;
+    std::array<QLine, 14> GridLines() const;
 
     // ---- Animation ----
     void AnimateMove(Square from, Square to, int delay);
@@ -248,6 +256,7 @@ private:
     int FPieceImageSize = 40;
     std::array<std::array<int, 6>, 2> PieceImageIndex{};
     bool FirstPaintDone = false;
+    QPoint BoardOrigin{24, 24}; // top-left pixel of the square area
 
     // Mouse, animation and resizing.
     bool FAnimateMoves = true;

@@ -13,6 +13,18 @@ void TGraphicControl::EndLoading() {
     Loaded();
 }
 
+// A hidden control learns of a new size only when it is shown, so the picture follows the
+// control's size before anything is drawn.
+TCanvas& TGraphicControl::Canvas() {
+    MatchSurfaceToSize();
+    return FCanvas;
+}
+
+void TGraphicControl::Invalidate() {
+    PaintPending = true;
+    update();
+}
+
 void TGraphicControl::paintEvent(QPaintEvent* event) {
     if (PaintPending) {
         PaintPending = false;

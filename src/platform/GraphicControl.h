@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Canvas.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -37,6 +39,9 @@ public:
     // The control's picture, the size of the control.
     const QImage& Surface() const { return Picture; }
 
+    // Draws into the picture at once and brings what changed to the screen.
+    TCanvas& Canvas();
+
 protected:
     // The control's full repaint; runs on the first show, after a change of size and whenever
     // the control asks for it.
@@ -45,6 +50,8 @@ protected:
     virtual void Loaded() {}
 
     QImage& MutableSurface() { return Picture; }
+    // Asks for a full repaint at the next paint request.
+    void Invalidate();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +60,7 @@ private:
     void MatchSurfaceToSize();
 
     QImage Picture;
+    TCanvas FCanvas{Picture, [this](const QRect& area) { update(area); }};
     bool Loading = false;
     bool Designing = false;
     bool PaintPending = true;

@@ -1,16 +1,216 @@
 #include "ChessBrd/ChessBrd.h"
+#include "platform/ImageList.h"
+#include "platform/Timer.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBoardSquare(Square square) {
+    return square >= A8 && square <= H1;
+}
+
+} // namespace
 
 void TChessBrd::Paint() {
     if (IsLoading())
         return;
     if (!IsDesigning() && OnPaint)
         OnPaint(this);
+    if (!FirstPaintDone)
+        BuildPieceImages();
+    ApplySizeRule();
+    PaintBorder();
+    PaintSquares();
+    DrawPieces();
+    if (!FirstPaintDone)
+        FinishFirstPaint();
 }
 
-void TChessBrd::Loaded() {}
+// Settings held back while loading are drawn once they are all in.
+void TChessBrd::Loaded() {
+    Invalidate();
+}
 
-void TChessBrd::PaintSquare(Square) {}
+// Keeps the control square with a whole number of pixels per square. A control too small for
+// its border still gets one-pixel squares, so that pixels always map to squares.
+void TChessBrd::ApplySizeRule() {
+    const int mean = (Width() + Height()) / 2;
+    FSizeOfSquare = std::max(1, (mean - 2 * FSizeOfBorder) / 8);
+    SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
+    SetHeight(Width());
+}
 
-void TChessBrd::DrawPiece(Square, char) {}
+void TChessBrd::FinishFirstPaint() {
+    FirstPaintDone = true;
+    StartComputerTurn();
+    Timer->OnTimer = [this] { TimerTick(); };
+    Timer->SetInterval(500);
+    Timer->SetEnabled(true);
+}
 
-void TChessBrd::DrawGridLines() {}
+QRect TChessBrd::SquareArea() const {
+    const int border = FSizeOfBorder;
+    return QRect(QPoint(border, border), QPoint(Width() - border - 1, Height() - border - 1));
+}
+
+QRect TChessBrd::CellRect(Square square) const {
+    int column = (square - 1) % 8;
+    int row = (square - 1) / 8;
+    if (FWhiteOnTop) {
+        column = 7 - column;
+        row = 7 - row;
+    }
+    return QRect(BoardOrigin.x() + column * FSizeOfSquare, BoardOrigin.y() + row * FSizeOfSquare,
+                 FSizeOfSquare, FSizeOfSquare);
+}
+
+bool TChessBrd::IsLightSquare(Square square) const {
+    return (square - 1) % 2 == ((square - 1) / 8) % 2;
+}
+
+void TChessBrd::PaintBorder() {
+    TCanvas& canvas = Canvas();
+    canvas.Save();
+    canvas.CopyMode = QPainter::CompositionMode_Source;
+    canvas.BrushStyle = Qt::SolidPattern;
+    canvas.BrushColor = FBorderColor;
+    canvas.ExcludeClipRect(SquareArea());
+    if (HasImage(&FBorderBitmap))
+        canvas.TileBitmap(FBorderBitmap);
+    else
+        canvas.FillClip();
+    DrawCoordinates(canvas);
+
+    // Both frames take the width for their height too, the control being square.
+    const int last = Width() - 1;
+    const int border = FSizeOfBorder;
+    const int inner = Width() - border;
+    const QPoint outerFrame[] = {{0, 0}, {last, 0}, {last, last}, {0, last}, {0, 0}};
+    const QPoint innerFrame[] = {{border - 1, border - 1},
+                                 {inner, border - 1},
+                                 {inner, inner},
+                                 {border - 1, inner},
+                                 {border - 1, border - 1}};
+    canvas.Pen = FLineStyle;
+    canvas.Polyline(outerFrame);
+    canvas.Polyline(innerFrame);
+    canvas.Restore();
+}
+
+// The font's point size serves as a pixel measure for centring the labels in the border and
+// along the squares.
+void TChessBrd::DrawCoordinates(TCanvas& canvas) {
+    canvas.Font = FCoordFont;
+    const QString letters = FWhiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
+    const int border = FSizeOfBorder;
+    const int points = FCoordFont.Size();
+    const int across = (border - points) / 2 + 1;
+    const int along = (FSizeOfSquare - points) / 2;
+    const int lift = canvas.TextHeight("0") / 4;
+    canvas.TransparentText = true;
+    for (int i = 0; i < 8; ++i) {
+        const QString digit = QString::number(FWhiteOnTop ? i + 1 : 8 - i);
+        const QString letter = letters.at(i);
+        const int position = i * FSizeOfSquare + border + along;
+        if (FDisplayCoords.Contains(West))
+            canvas.TextOut(across, position, digit);
+        if (FDisplayCoords.Contains(East))
+            canvas.TextOut(Width() - border + across, position, digit);
+        if (FDisplayCoords.Contains(North))
+            canvas.TextOut(position, across - lift, letter);
+        if (FDisplayCoords.Contains(South))
+            canvas.TextOut(position, Height() - border + across - lift, letter);
+    }
+}
+
+// Each colour is painted in one go through a clip that leaves out the other colour's squares,
+// so that a square bitmap runs on across the squares as one pattern.
+void TChessBrd::PaintSquares() {
+    TCanvas& canvas = Canvas();
+    canvas.Save();
+    canvas.CopyMode = QPainter::CompositionMode_Source;
+    canvas.BrushStyle = Qt::SolidPattern;
+    canvas.IntersectClipRect(SquareArea());
+    PaintSquaresOfColor(canvas, false);
+    PaintSquaresOfColor(canvas, true);
+    DrawGridLines();
+    canvas.Restore();
+}
+
+void TChessBrd::PaintSquaresOfColor(TCanvas& canvas, bool light) {
+    canvas.Save();
+    const int otherColor = light ? 1 : 0;
+    for (int row = 0; row < 8; ++row)
+        for (int j = 0; j < 4; ++j) {
+            const int column = 2 * j + ((row % 2) ^ otherColor);
+            canvas.ExcludeClipRect(QRect(BoardOrigin.x() + column * FSizeOfSquare,
+                                         BoardOrigin.y() + row * FSizeOfSquare, FSizeOfSquare,
+                                         FSizeOfSquare));
+        }
+    FillWithSquareLook(canvas, light);
+    canvas.Restore();
+}
+
+void TChessBrd::FillWithSquareLook(TCanvas& canvas, bool light) {
+    const TBitmap& bitmap = light ? FSquareLight : FSquareDark;
+    if (HasImage(&bitmap)) {
+        canvas.TileBitmap(bitmap);
+        return;
+    }
+    canvas.BrushColor = light ? FSquareColorLight : FSquareColorDark;
+    canvas.Pen.setColor(ToQColor(canvas.BrushColor));
+    canvas.FillClip();
+}
+
+void TChessBrd::PaintSquare(Square square) {
+    if (!IsBoardSquare(square))
+        return;
+    TCanvas& canvas = Canvas();
+    canvas.Save();
+    canvas.CopyMode = QPainter::CompositionMode_Source;
+    canvas.BrushStyle = Qt::SolidPattern;
+    canvas.IntersectClipRect(CellRect(square));
+    FillWithSquareLook(canvas, IsLightSquare(square));
+    if (FBoardLines) {
+        canvas.Pen.setColor(Qt::black);
+        canvas.LineSegments(GridLines());
+    }
+    canvas.Restore();
+}
+
+std::array<QLine, 14> TChessBrd::GridLines() const {
+    const int left = BoardOrigin.x();
+    const int top = BoardOrigin.y();
+    std::array<QLine, 14> lines;
+    for (int i = 1; i <= 7; ++i) {
+        const int across = i * FSizeOfSquare;
+        lines[2 * (i - 1)] = QLine(left + across, top, left + across, Height() - top);
+        lines[2 * (i - 1) + 1] = QLine(left, top + across, Width() - left, top + across);
+    }
+    return lines;
+}
+
+void TChessBrd::DrawGridLines() {
+    if (!FBoardLines)
+        return;
+    TCanvas& canvas = Canvas();
+    canvas.Pen = FLineStyle;
+    canvas.LineSegments(GridLines());
+}
+
+// Images larger than the squares get a negative offset and overhang the cell evenly.
+void TChessBrd::DrawPiece(Square square, char piece) {
+    if (!IsBoardSquare(square))
+        return;
+    const int offset = int((FSizeOfSquare - FPieceImageSize) / 2.0);
+    const QRect cell = CellRect(square);
+    Canvas().DrawImage(cell.left() + offset, cell.top() + offset, *PieceImages,
+                       ImageIndexOf(piece));
+}
+
+void TChessBrd::DrawPieces() {
+    for (int square = A8; square <= H1; ++square)
+        if (Board[square] != ' ')
+            DrawPiece(Square(square), Board[square]);
+}
