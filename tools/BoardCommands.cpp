@@ -1,5 +1,49 @@
+#include "BoardPerft.h"
 #include "Commands.h"
 
-int RunBoardDivide(const Arguments&) {
-    return 1;
+#include <QApplication>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool ParseDepth(const std::string& text, int& depth) {
+    try {
+        std::size_t used = 0;
+        depth = std::stoi(text, &used);
+        return used == text.size() && depth >= 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+int RunBoardDivide(const Arguments& arguments) {
+    int depth = 0;
+    if (arguments.size() != 2 || !ParseDepth(arguments[1], depth)) {
+        std::fputs("usage: kortalo-tool board-divide FEN DEPTH\n", stderr);
+        return 2;
+    }
+    // The board is a widget: it needs an application, which needs no display offscreen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "kortalo-tool";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    if (!SetUpFen(board, arguments[0])) {
+        std::fprintf(stderr, "not a FEN position: %s\n", arguments[0].c_str());
+        return 2;
+    }
+    std::uint64_t total = 0;
+    for (const auto& [move, nodes] : BoardDivide(board, depth)) {
+        std::printf("%s: %llu\n", move.c_str(), static_cast<unsigned long long>(nodes));
+        total += nodes;
+    }
+    std::printf("\nNodes searched: %llu\n", static_cast<unsigned long long>(total));
+    return 0;
 }

@@ -185,6 +185,29 @@ private:
     bool RookCanMove(Square oldSq, Square newSq) const;
     bool QueenCanMove(Square oldSq, Square newSq) const;
     bool KingCanMove(Square oldSq, Square newSq) const;
+    bool SlidesTo(Square oldSq, Square newSq, bool diagonal) const;
+    bool CanCastle(Square oldSq, Square newSq) const;
+    bool PieceRuleAllows(Square oldSq, Square newSq) const;
+    bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
+    // Every step of IsLegalMove but the repetition refusal.
+    bool ObeysMoveRules(Square oldSq, Square newSq) const;
+    // The square of the pawn that the pawn letter moving from oldSq to newSq takes en passant.
+    Square EnPassantVictim(Square oldSq, Square newSq, char pawn) const;
+    // The steps of MakeMove; those that change the Board answer whether they did.
+    void RecordMoveFrom(Square oldSq, Square newSq);
+    void ShowPieceLeaving(Square oldSq, Square newSq);
+    char MovePiece(Square oldSq, Square newSq);
+    void PassTurn();
+    void MarkLatestPosition();
+    bool PromoteOnLastRank(Square oldSq, Square newSq);
+    bool TakePawnEnPassant(Square oldSq, Square newSq);
+    void SetEnPassantAfter(Square oldSq, Square newSq);
+    bool MoveCastlingRook(Square oldSq, Square newSq);
+    void RemoveCastlingRights(Square oldSq, Square newSq);
+    bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check);
+    bool AnnounceNoMatingMaterial();
+    bool AnyKingAttacked() const;
+    void RedrawSquare(Square sq);
 
     // ---- Drawing ----
     void PaintBorder();

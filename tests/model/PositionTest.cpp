@@ -1,9 +1,113 @@
-#include "ChessBrd/ChessBrd.h"
+#include "BoardTesting.h"
 
-#include <gtest/gtest.h>
+#include <string>
 
-TEST(Position, NewBoardHoldsTheStartPosition) {
-    TChessBrd board;
-    EXPECT_TRUE(board.WhiteToMove());
-    EXPECT_EQ(board.CurrentMove(), 1);
+namespace {
+
+const std::string Start = StartPlacement;
+const std::string Blanks(64, ' ');
+
+using PositionTest = BoardTest;
+
+TEST_F(PositionTest, NewBoardHoldsTheStartOfAGame) {
+    EXPECT_EQ(Board.Position(), Start);
+    EXPECT_TRUE(Board.WhiteToMove());
+    EXPECT_EQ(Board.CurrentMove(), 1);
+    EXPECT_EQ(Board.CastlingAllowed(), AllCastlingRights);
+    EXPECT_EQ(Board.EnPassant(), None);
+    EXPECT_EQ(Board.PromotionPiece(), 'q');
+    EXPECT_EQ(Board.BoardSlots()[0], '_');
+    EXPECT_EQ(Board.BoardSlots()[65], '\0');
 }
+
+struct WrittenText {
+    std::string Text;
+    std::string Expected;
+};
+
+TEST_F(PositionTest, WritingReadsEachCharacterIntoItsSquare) {
+    std::string sixtyThree = Start.substr(0, 63);
+    std::string withX = Start;
+    withX[8] = 'x';
+    std::string zeroAt20 = Start;
+    zeroAt20[19] = '\0';
+    const WrittenText cases[] = {
+        {"", Blanks},
+        {sixtyThree, sixtyThree + " "},
+        {withX, Start.substr(0, 8) + " " + Start.substr(9)},
+        {Start + "KKKKKK", Start},
+        {zeroAt20, Start.substr(0, 19) + std::string(45, ' ')},
+        {"init", Start},
+        {"INIT", Start},
+        {"NewGame", Start},
+        {"newgame!", "n" + std::string(63, ' ')},
+    };
+    for (const WrittenText& written : cases) {
+        Board.SetPosition(written.Text);
+        EXPECT_EQ(Board.Position(), written.Expected) << '"' << written.Text << '"';
+        EXPECT_EQ(Board.BoardSlots()[65], '\0');
+    }
+}
+
+TEST_F(PositionTest, WritingChangesTheBoardOnly) {
+    Play("e2e4 e7e5 g1f3");
+    const MoveInfo recorded = Board.RecordEntry(2, true);
+    Board.SetEnPassant(D6);
+    Board.SetPosition("Init");
+    EXPECT_EQ(Board.Position(), Start);
+    EXPECT_EQ(Board.BoardSlots()[0], '_');
+    EXPECT_FALSE(Board.WhiteToMove());
+    EXPECT_EQ(Board.CurrentMove(), 2);
+    EXPECT_EQ(Board.EnPassant(), D6);
+    EXPECT_EQ(Board.RecordEntry(2, true).Placement, recorded.Placement);
+    EXPECT_EQ(Board.LastMove(), 2);
+
+    Board.SetPosition(Blanks);
+    EXPECT_EQ(Board.BoardSlots()[0], ' ');
+    EXPECT_EQ(Board.ColorOfPiece(None), -1);
+}
+
+TEST_F(PositionTest, EnPassantTakesThirdAndSixthRankSquaresOnly) {
+    Board.SetEnPassant(E3);
+    EXPECT_EQ(Board.EnPassant(), E3);
+    for (int ignored : {int(E4), int(None), int(H8), int(A2), int(H7), 65, 200})
+        Board.SetEnPassant(Square(ignored));
+    EXPECT_EQ(Board.EnPassant(), E3);
+    Board.SetEnPassant(H6);
+    EXPECT_EQ(Board.EnPassant(), H6);
+}
+
+TEST_F(PositionTest, MoveNumberAndVersionIgnoreWrites) {
+    Board.SetCurrentMove(5);
+    Board.SetVersion("9.9");
+    EXPECT_EQ(Board.CurrentMove(), 1);
+    EXPECT_EQ(Board.Version(), "");
+}
+
+TEST_F(PositionTest, NewGameStartsOverAndKeepsTheOldRecord) {
+    Play("e2e4 e7e5 g1f3 b8c6");
+    const std::string placementAt3 = Board.RecordEntry(3, true).Placement;
+    Board.SetCastlingAllowed(CastleSet());
+    Board.NewGame();
+    EXPECT_EQ(SnapshotOf(Board), (Snapshot{Start, true, 1, AllCastlingRights, None}));
+    EXPECT_EQ(Board.LastMove(), 1);
+    EXPECT_EQ(Board.ShownMove(), 1);
+    EXPECT_TRUE(Board.LastWhite());
+    EXPECT_EQ(Board.RecordEntry(3, true).Placement, placementAt3);
+}
+
+TEST_F(PositionTest, RecordEntriesNeverWrittenReadEmpty) {
+    for (int move : {-1, 0, 2, 300})
+        EXPECT_TRUE(Board.RecordEntry(move, true).Placement.empty()) << move;
+}
+
+TEST_F(PositionTest, ThreefoldRepetitionCountsPlacementsOnRecord) {
+    const std::string dance = "g1f3 g8f6 f3g1 f6g8";
+    Play(dance);
+    EXPECT_FALSE(Board.IsThreefoldRepetition()) << "the start stands at (1, White), (3, White)";
+    Play(dance);
+    EXPECT_TRUE(Board.IsThreefoldRepetition()) << "and at (5, White)";
+    EXPECT_EQ(Board.RecordEntry(3, true).Placement, Start);
+}
+
+} // namespace

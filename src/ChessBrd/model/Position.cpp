@@ -1,16 +1,108 @@
 #include "ChessBrd/ChessBrd.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view BoardLetters = " PNBRQKpnbrqk";
+
+void PutStartPlacement(std::array<char, 66>& board) {
+    board[0] = '_';
+    std::copy_n(StartPlacement, 64, board.begin() + 1);
+    board[65] = '\0';
+}
+
+std::string ToLower(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// (m, White) before (m, Black) before (m + 1, White), counted from (1, White) = 0.
+std::size_t RecordIndex(int move, bool white) {
+    return std::size_t(2 * (move - 1) + (white ? 0 : 1));
+}
+
+} // namespace
+
+std::string TChessBrd::Position() const {
+    return std::string(Board.data() + 1);
+}
+
+void TChessBrd::SetPosition(const std::string& text) {
+    HaltEngine();
+    std::fill(Board.begin(), Board.begin() + 65, ' ');
+    Board[65] = '\0';
+    std::size_t length = std::min<std::size_t>(text.size(), 64);
+    for (std::size_t i = 0; i < length && text[i] != '\0'; ++i)
+        if (BoardLetters.find(text[i]) != std::string_view::npos)
+            Board[i + 1] = text[i];
+    std::string keyword = ToLower(text);
+    if (keyword == "init" || keyword == "newgame")
+        PutStartPlacement(Board);
+    Paint();
+}
+
+void TChessBrd::SetWhiteToMove(bool value) {
+    HaltEngine();
+    FWhiteToMove = value;
+}
+
+void TChessBrd::SetEnPassant(Square value) {
+    if ((value < A6 || value > H6) && (value < A3 || value > H3))
+        return;
+    HaltEngine();
+    FEnPassant = value;
+}
 
 void TChessBrd::ResetGame() {
     HaltEngine();
-    Board[0] = '_';
-    std::copy_n(StartPlacement, 64, Board.begin() + 1);
-    Board[65] = '\0';
+    PutStartPlacement(Board);
     FWhiteToMove = true;
     FCurrentMove = 1;
     FFirstMove = FLastMove = FShownMove = 1;
     FFirstWhite = FLastWhite = FShownWhite = true;
     FEnPassant = None;
     FCastlingAllowed = AllCastlingRights;
+}
+
+void TChessBrd::NewGame() {
+    ResetGame();
+    Paint();
+}
+
+const MoveInfo& TChessBrd::RecordEntry(int move, bool white) const {
+    static const MoveInfo NeverWritten;
+    if (move < 1 || RecordIndex(move, white) >= GameRecord.size())
+        return NeverWritten;
+    return GameRecord[RecordIndex(move, white)];
+}
+
+MoveInfo& TChessBrd::MutableRecordEntry(int move, bool white) {
+    std::size_t index = RecordIndex(move, white);
+    if (index >= GameRecord.size())
+        GameRecord.resize(index + 1);
+    return GameRecord[index];
+}
+
+void TChessBrd::RecordPosition(int move, bool white) {
+    MoveInfo& entry = MutableRecordEntry(move, white);
+    entry.Placement = Position();
+    entry.Castling = FCastlingAllowed;
+    entry.EnPassantSq = FEnPassant;
+}
+
+bool TChessBrd::IsThreefoldRepetition() const {
+    const std::string& current = RecordEntry(FCurrentMove, FWhiteToMove).Placement;
+    // A position that is not on record yet has not stood anywhere before.
+    if (current.empty())
+        return false;
+    std::size_t earlier = std::min(RecordIndex(FCurrentMove, FWhiteToMove), GameRecord.size());
+    int count = 0;
+    while (earlier-- > 0 && count < 2)
+        if (GameRecord[earlier].Placement == current)
+            ++count;
+    return count >= 2;
 }
