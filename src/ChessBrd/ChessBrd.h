@@ -204,7 +204,7 @@ private:
     void SetEnPassantAfter(Square oldSq, Square newSq);
     bool MoveCastlingRook(Square oldSq, Square newSq);
     void RemoveCastlingRights(Square oldSq, Square newSq);
-    bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check);
+    bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply);
     bool AnnounceNoMatingMaterial();
     bool AnyKingAttacked() const;
     void RedrawSquare(Square sq);

@@ -91,7 +91,10 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     }
     RemoveCastlingRights(oldSq, newSq);
 
-    bool draw = AnnounceCheckOrEnd(oldSq, newSq, check);
+    // The entry of the position reached may still hold a position of an earlier game or of a
+    // line taken back; it must not make the repetition refusal answer for this one.
+    MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
+    bool draw = AnnounceCheckOrEnd(oldSq, newSq, check, HasLegalMove());
     if (AnnounceNoMatingMaterial())
         draw = true;
     RecordPosition(FCurrentMove, FWhiteToMove);
@@ -214,11 +217,7 @@ void TChessBrd::RemoveCastlingRights(Square oldSq, Square newSq) {
     FCastlingAllowed = CastleSet(rights);
 }
 
-bool TChessBrd::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check) {
-    // The entry of the position reached may still hold a position of an earlier game or of a
-    // line taken back; it must not make the repetition refusal answer for this one.
-    MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
-    bool reply = HasLegalMove();
+bool TChessBrd::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
     if (check) {
         Fire(OnCheck, this, oldSq, newSq);
         if (!reply && OnMate) {
