@@ -1,14 +1,150 @@
+// The engine's side of kortalo-tool: perft and divide with the engine's generator and
+// make/unmake, a single search, and the fixed bench suite.
+
+#include "ChessBrd/engine/BenchSuite.h"
+#include "ChessBrd/engine/StandaloneBoard.h"
 #include "Commands.h"
 
-int RunEnginePerft(const Arguments&) {
-    return 1;
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MaxToolDepth = 12;
+
+// Wall time and the process's processor time: on a busy machine the second is the one that
+// compares engines fairly.
+struct Stopwatch {
+    std::chrono::steady_clock::time_point WallStart = std::chrono::steady_clock::now();
+    std::clock_t CpuStart = std::clock();
+
+    double Wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
+    }
+    double Cpu() const { return double(std::clock() - CpuStart) / CLOCKS_PER_SEC; }
+};
+
+// The board and its engine; the engine is large, so both live on the heap.
+struct LinkedEngine {
+    TStandaloneBoard Board;
+    TChessEngine Engine;
+};
+
+std::unique_ptr<LinkedEngine> LoadArguments(const Arguments& arguments, int& depth) {
+    if (arguments.size() != 2) {
+        std::fputs("expected: FEN DEPTH\n", stderr);
+        return nullptr;
+    }
+    auto linked = std::make_unique<LinkedEngine>();
+    if (!linked->Board.SetFen(arguments[0])) {
+        std::fprintf(stderr, "not a position: %s\n", arguments[0].c_str());
+        return nullptr;
+    }
+    try {
+        depth = std::stoi(arguments[1]);
+    } catch (const std::exception&) {
+        depth = 0;
+    }
+    if (depth < 1 || depth > MaxToolDepth) {
+        std::fprintf(stderr, "depth must be 1 to %d\n", MaxToolDepth);
+        return nullptr;
+    }
+    linked->Board.LinkTo(linked->Engine);
+    linked->Engine.LoadPosition();
+    return linked;
 }
-int RunEngineDivide(const Arguments&) {
-    return 1;
+
+std::string LineText(std::span<const EngineMove> line) {
+    std::string text;
+    for (EngineMove move : line)
+        text += (text.empty() ? "" : " ") + MoveText(move);
+    return text;
 }
-int RunEngineSearch(const Arguments&) {
-    return 1;
+
+} // namespace
+
+int RunEnginePerft(const Arguments& arguments) {
+    int depth = 0;
+    auto linked = LoadArguments(arguments, depth);
+    if (!linked)
+        return 2;
+    Stopwatch stopwatch;
+    std::uint64_t leaves = linked->Engine.Perft(depth);
+    std::printf("perft %d: %llu (%.3f s, cpu %.3f s)\n", depth, (unsigned long long)leaves,
+                stopwatch.Wall(), stopwatch.Cpu());
+    return 0;
 }
-int RunEngineBench(const Arguments&) {
-    return 1;
+
+int RunEngineDivide(const Arguments& arguments) {
+    int depth = 0;
+    auto linked = LoadArguments(arguments, depth);
+    if (!linked)
+        return 2;
+    TChessEngine& engine = linked->Engine;
+    engine.GenerateMoves();
+    std::vector<MoveEntry> rootMoves(engine.MovesAtPly().begin(), engine.MovesAtPly().end());
+    std::uint64_t total = 0;
+    for (const MoveEntry& entry : rootMoves) {
+        if (!engine.EngineMakeMove(entry.Move))
+            continue;
+        std::uint64_t leaves = engine.Perft(depth - 1);
+        engine.EngineUnmakeMove();
+        std::printf("%s: %llu\n", MoveText(entry.Move).c_str(), (unsigned long long)leaves);
+        total += leaves;
+    }
+    std::printf("\ntotal: %llu\n", (unsigned long long)total);
+    return 0;
+}
+
+int RunEngineSearch(const Arguments& arguments) {
+    int depth = 0;
+    auto linked = LoadArguments(arguments, depth);
+    if (!linked)
+        return 2;
+    TChessEngine& engine = linked->Engine;
+    linked->Board.SearchDepth = depth;
+    Stopwatch stopwatch;
+    engine.ChooseMove();
+    std::printf("move %s score %d nodes %llu time %.3f s (cpu %.3f s) line %s\n",
+                MoveText(engine.BestMove()).c_str(), engine.LastScore(),
+                (unsigned long long)engine.Nodes(), stopwatch.Wall(), stopwatch.Cpu(),
+                LineText(engine.BestLine()).c_str());
+    return 0;
+}
+
+int RunEngineBench(const Arguments& arguments) {
+    if (!arguments.empty()) {
+        std::fputs("bench takes no arguments\n", stderr);
+        return 2;
+    }
+    auto linked = std::make_unique<LinkedEngine>();
+    linked->Board.LinkTo(linked->Engine);
+    linked->Board.SearchDepth = BenchDepth;
+    std::uint64_t totalNodes = 0;
+    std::vector<double> cpuTimes;
+    Stopwatch total;
+    for (const char* fen : BenchPositions()) {
+        linked->Board.SetFen(fen);
+        Stopwatch stopwatch;
+        linked->Engine.ChooseMove();
+        cpuTimes.push_back(stopwatch.Cpu());
+        totalNodes += linked->Engine.Nodes();
+        std::printf("%-70s %-6s %9llu nodes %7.3f s (cpu %.3f s)\n", fen,
+                    MoveText(linked->Engine.BestMove()).c_str(),
+                    (unsigned long long)linked->Engine.Nodes(), stopwatch.Wall(), cpuTimes.back());
+    }
+    const double wall = total.Wall();
+    const double cpu = total.Cpu();
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    std::printf("\npositions: %zu at depth %d\nnodes: %llu\ntime: %.3f s (cpu %.3f s)\n"
+                "nodes/s: %.0f (cpu %.0f)\nsearch cpu time: median %.3f s, max %.3f s\n",
+                cpuTimes.size(), BenchDepth, (unsigned long long)totalNodes, wall, cpu,
+                double(totalNodes) / wall, double(totalNodes) / cpu, cpuTimes[cpuTimes.size() / 2],
+                cpuTimes.back());
+    return 0;
 }

@@ -3,16 +3,12 @@
 // The engine: its own board, move generation, evaluation and search. Standard library only.
 
 #include "ChessBrd/engine/BoardLink.h"
+#include "ChessBrd/engine/EngineTables.h"
+#include "ChessBrd/engine/EngineTypes.h"
 
 #include <atomic>
 #include <cstdint>
-
-struct EngineMove {
-    std::uint8_t From = 0;
-    std::uint8_t To = 0;
-    std::uint8_t PromoteTo = 0;
-    std::uint8_t Flags = 0;
-};
+#include <span>
 
 class TChessEngine {
 public:
@@ -22,7 +18,102 @@ public:
     // Searches the linked board's position; the chosen move is BestMove().
     void ChooseMove();
     EngineMove BestMove() const { return PrincipalLine[0][0]; }
+    // Of the last search: the score of its last finished iteration, the nodes it visited (full
+    // width and quiescence) and the deepest ply it reached.
+    int LastScore() const { return FLastScore; }
+    std::uint64_t Nodes() const { return FNodes; }
+    int SelectiveDepth() const { return FSelectiveDepth; }
+    std::span<const EngineMove> BestLine() const;
+
+    // The engine board, open to the developer tool and the tests.
+    void LoadPosition();
+    void GenerateMoves();
+    void GenerateTactical();
+    bool EngineMakeMove(EngineMove move);
+    void EngineUnmakeMove();
+    bool IsAttacked(int square, int colour) const;
+    bool InCheck(int colour) const;
+    const EngineBoard& Board() const { return Position; }
+    std::span<const MoveEntry> MovesAtPly() const;
+
+    void PrepareTables();
+    int Evaluate();
+
+    std::uint64_t Perft(int depth);
 
 private:
-    EngineMove PrincipalLine[64][64] = {};
+    // ---- Engine board and move generation ----
+    const TEngineTables Tables = EngineTables;
+    EngineBoard Position;
+    MoveEntry MoveList[MoveListCapacity];
+    std::int32_t ListStart[MaxPly + 1] = {};
+    std::int32_t ListEnd[MaxPly] = {};
+    bool ListOverflowed = false;
+    UndoRecord UndoStack[MaxPly];
+    std::int32_t HistoryScore[64][64] = {};
+
+    void ClearBoard();
+    void ReadSquares();
+    void ReadRights();
+    void ReadEnPassant();
+    void AddPiece(int square, int colour, int piece);
+    void RemovePiece(int square);
+    void MovePiece(int from, int to);
+    void AddMove(int from, int to, std::uint8_t flags);
+    void AddPromotions(int from, int to, std::uint8_t flags);
+    void StoreMove(EngineMove move, std::int32_t sortKey);
+    template <bool TacticalOnly>
+    void Generate();
+    template <bool TacticalOnly>
+    void GeneratePawnMoves(int from);
+    template <bool TacticalOnly>
+    void GeneratePieceMoves(int from);
+    void GenerateCastling();
+    void GenerateEnPassant();
+    bool CastlingPathIsFree(int to) const;
+    void PlaceCastlingRook(int to);
+    void ReturnCastlingRook(int to);
+    bool SlidingAttack(int square, int colour) const;
+    int NearestOnRay(int direction, int square, std::uint64_t occupied) const;
+
+    // ---- Evaluation ----
+    std::int32_t SquareValue[2][6][64] = {};
+    // The pawn terms depend on the pawns alone and repeat across most of a search.
+    // The empty key has a square holding pawns of both colours, so it never matches.
+    struct PawnCacheEntry {
+        std::uint64_t Pawns[2] = {~std::uint64_t(0), ~std::uint64_t(0)};
+        std::int32_t Score[2] = {};
+        std::uint8_t Files[2] = {};
+    };
+    static constexpr int PawnCacheBits = 12;
+    PawnCacheEntry PawnCache[1 << PawnCacheBits];
+
+    void ClearPawnCache();
+    const PawnCacheEntry& PawnTerms();
+    int PawnScore(int colour, int ownFiles, int theirFiles) const;
+    int RookScore(int colour, int ownFiles, int theirFiles) const;
+
+    void FillMaterialAndPlacement();
+    void FillKingAndShelter(int colour);
+    int OpponentMaterial(int colour) const;
+    void SumPlacementScores();
+
+    // ---- Search ----
+    EngineMove PrincipalLine[MaxPly][MaxPly] = {};
+    std::int32_t LineLength[MaxPly] = {};
+    bool FollowingLine = false;
+    int FLastScore = 0;
+    std::uint64_t FNodes = 0;
+    int FSelectiveDepth = 0;
+
+    int AlphaBeta(int alpha, int beta, int depth);
+    int Quiescence(int alpha, int beta);
+    void PickNext(int i);
+    void BoostLineMove();
+    void RecordLine(EngineMove move);
+    void EnterNode();
+    bool AtCapacity() const;
+    int CapacityScore();
+    bool HasLegalMove();
+    bool Stopped() const { return StopRequested.load(std::memory_order_relaxed); }
 };

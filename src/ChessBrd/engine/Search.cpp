@@ -1,3 +1,187 @@
 #include "ChessBrd/engine/ChessEngine.h"
 
-void TChessEngine::ChooseMove() {}
+#include <utility>
+
+namespace {
+
+constexpr int Infinity = 10000;
+constexpr int MateScore = 10000; // a side mated at ply p scores p - MateScore
+constexpr std::int32_t LineBoost = 10000000;
+
+} // namespace
+
+void TChessEngine::ChooseMove() {
+    LoadPosition();
+    PrepareTables();
+    for (auto& row : HistoryScore)
+        for (std::int32_t& score : row)
+            score = 0;
+    FNodes = 0;
+    FSelectiveDepth = 0;
+    FollowingLine = true;
+    const int searchDepth = BoardLink.SearchDepth->load();
+    for (int depth = 1; depth <= searchDepth; ++depth) {
+        if (Stopped())
+            continue;
+        FollowingLine = true;
+        const int score = AlphaBeta(-Infinity, Infinity, depth);
+        if (!Stopped())
+            FLastScore = score;
+    }
+}
+
+std::span<const EngineMove> TChessEngine::BestLine() const {
+    return {PrincipalLine[0], std::size_t(LineLength[0])};
+}
+
+int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
+    if (Stopped())
+        return 0;
+    if (depth == 0)
+        return Quiescence(alpha, beta);
+    EnterNode();
+    const int ply = Position.Ply;
+    LineLength[ply] = ply;
+    if (AtCapacity())
+        return CapacityScore();
+    const bool inCheck = InCheck(Position.SideToMove);
+    if (inCheck)
+        ++depth; // the children are searched at this node's own depth
+    GenerateMoves();
+    if (ListOverflowed)
+        return CapacityScore();
+    if (FollowingLine)
+        BoostLineMove();
+    bool legalMoveFound = false;
+    for (int i = ListStart[ply]; i < ListEnd[ply] && !Stopped(); ++i) {
+        PickNext(i);
+        const EngineMove move = MoveList[i].Move;
+        if (!EngineMakeMove(move))
+            continue;
+        legalMoveFound = true;
+        const int score = -AlphaBeta(-beta, -alpha, depth - 1);
+        EngineUnmakeMove();
+        if (score > alpha) {
+            HistoryScore[move.From][move.To] += depth;
+            if (score >= beta)
+                return beta;
+            alpha = score;
+            RecordLine(move);
+        }
+    }
+    if (!legalMoveFound)
+        return inCheck ? ply - MateScore : 0;
+    return alpha;
+}
+
+// Captures, en passant and steps to the last rank on top of the standing score; a side in check
+// has no standing score and tries every evasion.
+int TChessEngine::Quiescence(int alpha, int beta) {
+    EnterNode();
+    const int ply = Position.Ply;
+    LineLength[ply] = ply;
+    if (AtCapacity())
+        return CapacityScore();
+    const bool inCheck = InCheck(Position.SideToMove);
+    if (inCheck) {
+        GenerateMoves();
+    } else {
+        const int standing = Evaluate();
+        if (standing >= beta)
+            return beta;
+        if (standing > alpha)
+            alpha = standing;
+        GenerateTactical();
+    }
+    if (ListOverflowed)
+        return CapacityScore();
+    if (FollowingLine)
+        BoostLineMove();
+    bool legalMoveFound = false;
+    for (int i = ListStart[ply]; i < ListEnd[ply]; ++i) {
+        PickNext(i);
+        const EngineMove move = MoveList[i].Move;
+        if (!EngineMakeMove(move))
+            continue;
+        legalMoveFound = true;
+        const int score = -Quiescence(-beta, -alpha);
+        EngineUnmakeMove();
+        if (score > alpha) {
+            if (score >= beta)
+                return beta;
+            alpha = score;
+            RecordLine(move);
+        }
+    }
+    if (inCheck && !legalMoveFound)
+        return ply - MateScore;
+    return alpha;
+}
+
+// One selection step: the highest key left, the earliest among equals, moves to entry i.
+void TChessEngine::PickNext(int i) {
+    const int end = ListEnd[Position.Ply];
+    int best = i;
+    std::int32_t bestKey = MoveList[i].SortKey;
+    for (int j = i + 1; j < end; ++j)
+        if (MoveList[j].SortKey > bestKey) {
+            best = j;
+            bestKey = MoveList[j].SortKey;
+        }
+    std::swap(MoveList[i], MoveList[best]);
+}
+
+// The previous iteration's line is read even beyond its length: a stale move there only costs
+// ordering, never correctness.
+void TChessEngine::BoostLineMove() {
+    FollowingLine = false;
+    const int ply = Position.Ply;
+    const EngineMove line = PrincipalLine[0][ply];
+    for (int i = ListStart[ply]; i < ListEnd[ply]; ++i) {
+        const EngineMove candidate = MoveList[i].Move;
+        if (candidate.From == line.From && candidate.To == line.To) {
+            FollowingLine = true;
+            MoveList[i].SortKey += LineBoost;
+            return;
+        }
+    }
+}
+
+void TChessEngine::RecordLine(EngineMove move) {
+    const int ply = Position.Ply;
+    PrincipalLine[ply][ply] = move;
+    for (int j = ply + 1; j < LineLength[ply + 1]; ++j)
+        PrincipalLine[ply][j] = PrincipalLine[ply + 1][j];
+    LineLength[ply] = LineLength[ply + 1];
+}
+
+void TChessEngine::EnterNode() {
+    ++FNodes;
+    if (Position.Ply > FSelectiveDepth)
+        FSelectiveDepth = Position.Ply;
+}
+
+// The last ply the arrays hold is a leaf, and so is a node whose moves do not fit the list.
+bool TChessEngine::AtCapacity() const {
+    return Position.Ply == MaxPly - 1;
+}
+
+int TChessEngine::CapacityScore() {
+    if (InCheck(Position.SideToMove) && !HasLegalMove())
+        return Position.Ply - MateScore;
+    return Evaluate();
+}
+
+// A list that does not fit holds moves enough to count as having a legal one.
+bool TChessEngine::HasLegalMove() {
+    GenerateMoves();
+    if (ListOverflowed)
+        return true;
+    for (int i = ListStart[Position.Ply]; i < ListEnd[Position.Ply]; ++i) {
+        if (EngineMakeMove(MoveList[i].Move)) {
+            EngineUnmakeMove();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,193 @@
+#include "ChessBrd/engine/EngineTables.h"
+
+#include "ChessBrd/engine/EngineTypes.h"
+
+namespace {
+
+// clang-format off
+constexpr int PawnRows[64] = {
+     0,  0,  0,   0,   0,  0,  0,  0,
+     5, 10, 15,  20,  20, 15, 10,  5,
+     4,  8, 12,  16,  16, 12,  8,  4,
+     3,  6,  9,  12,  12,  9,  6,  3,
+     2,  4,  6,   8,   8,  6,  4,  2,
+     1,  2,  3,   4,   4,  3,  2,  1,
+     0,  0,  0, -20, -20,  0,  0,  0,
+     0,  0,  0,   0,   0,  0,  0,  0,
+};
+constexpr int KingSideShelterRows[64] = {
+    0, 0, 0, 0, 0,  0,  0,  0,
+    0, 0, 0, 0, 0,  0,  0,  0,
+    0, 0, 0, 0, 0,  0,  0,  0,
+    0, 0, 0, 0, 0,  0,  0,  0,
+    0, 0, 0, 0, 0,  5,  5,  5,
+    0, 0, 0, 0, 0, 10, 10, 10,
+    0, 0, 0, 0, 0, 20, 20, 20,
+    0, 0, 0, 0, 0,  0,  0,  0,
+};
+constexpr int QueenSideShelterRows[64] = {
+     0,  0,  0, 0, 0, 0, 0, 0,
+     0,  0,  0, 0, 0, 0, 0, 0,
+     0,  0,  0, 0, 0, 0, 0, 0,
+     0,  0,  0, 0, 0, 0, 0, 0,
+     5,  5,  5, 0, 0, 0, 0, 0,
+    10, 10, 10, 0, 0, 0, 0, 0,
+    20, 20, 20, 0, 0, 0, 0, 0,
+     0,  0,  0, 0, 0, 0, 0, 0,
+};
+constexpr int MinorPieceRows[64] = {
+    -10, -10, -10, -10, -10, -10, -10, -10,
+    -10,   0,   0,   0,   0,   0,   0, -10,
+    -10,   0,   5,   5,   5,   5,   0, -10,
+    -10,   0,   5,  10,  10,   5,   0, -10,
+    -10,   0,   5,  10,  10,   5,   0, -10,
+    -10,   0,   5,   5,   5,   5,   0, -10,
+    -10,   0,   0,   0,   0,   0,   0, -10,
+    -20, -20, -20, -20, -20, -20, -20, -20,
+};
+constexpr int KingMiddleRows[64] = {
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -20, -20, -20, -20, -20, -20, -20, -20,
+    -10,   0,  10, -20,   0, -20,  10,   0,
+};
+constexpr int KingEndRows[64] = {
+    -5, -5, -5, -5, -5, -5, -5, -5,
+    -5,  0,  0,  0,  0,  0,  0, -5,
+    -5,  0,  5,  5,  5,  5,  0, -5,
+    -5,  0,  5, 10, 10,  5,  0, -5,
+    -5,  0,  5, 10, 10,  5,  0, -5,
+    -5,  0,  5,  5,  5,  5,  0, -5,
+    -5,  0,  0,  0,  0,  0,  0, -5,
+    -5, -5, -5, -5, -5, -5, -5, -5,
+};
+constexpr int DirectionRows[6][8] = {
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {-21, -19, -12, -8, 8, 12, 19, 21},
+    {-11, -9, 9, 11, 0, 0, 0, 0},
+    {-10, -1, 1, 10, 0, 0, 0, 0},
+    {-11, -10, -9, -1, 1, 9, 10, 11},
+    {-11, -10, -9, -1, 1, 9, 10, 11},
+};
+// clang-format on
+
+constexpr void CopyTable(const int (&from)[64], int (&to)[64]) {
+    for (int e = 0; e < 64; ++e)
+        to[e] = from[e];
+}
+
+constexpr void FillGeometry(TEngineTables& t) {
+    for (int& entry : t.MailboxToSquare)
+        entry = -1;
+    for (int e = 0; e < 64; ++e) {
+        t.SquareToMailbox[e] = 21 + 10 * (e / 8) + e % 8;
+        t.MailboxToSquare[t.SquareToMailbox[e]] = e;
+    }
+    constexpr int counts[6] = {0, 8, 4, 4, 8, 8};
+    constexpr bool sliders[6] = {false, false, true, true, true, false};
+    for (int k = 0; k < 6; ++k) {
+        t.DirectionCount[k] = counts[k];
+        t.IsSlider[k] = sliders[k];
+        for (int j = 0; j < 8; ++j)
+            t.Directions[k][j] = DirectionRows[k][j];
+    }
+    for (int& rights : t.RightsKept)
+        rights = 15;
+    t.RightsKept[0] = 7;
+    t.RightsKept[4] = 3;
+    t.RightsKept[7] = 11;
+    t.RightsKept[56] = 13;
+    t.RightsKept[60] = 12;
+    t.RightsKept[63] = 14;
+}
+
+constexpr void FillEvaluation(TEngineTables& t) {
+    constexpr int material[6] = {100, 300, 300, 500, 900, 0};
+    for (int k = 0; k < 6; ++k)
+        t.MaterialValue[k] = material[k];
+    for (int e = 0; e < 64; ++e)
+        t.MirrorSquare[e] = 8 * (7 - e / 8) + e % 8;
+    CopyTable(PawnRows, t.PawnTable);
+    CopyTable(KingSideShelterRows, t.KingSideShelter);
+    CopyTable(QueenSideShelterRows, t.QueenSideShelter);
+    CopyTable(MinorPieceRows, t.MinorPieceTable);
+    CopyTable(KingMiddleRows, t.KingMiddleTable);
+    CopyTable(KingEndRows, t.KingEndTable);
+}
+
+constexpr int Step(const TEngineTables& t, int square, int offset) {
+    return t.MailboxToSquare[t.SquareToMailbox[square] + offset];
+}
+
+constexpr std::uint64_t Reach(const TEngineTables& t, int piece, int square) {
+    std::uint64_t reach = 0;
+    for (int j = 0; j < t.DirectionCount[piece]; ++j)
+        if (int n = Step(t, square, t.Directions[piece][j]); n >= 0)
+            reach |= SquareBit(n);
+    return reach;
+}
+
+constexpr std::uint64_t Lines(const TEngineTables& t, int piece, int square) {
+    std::uint64_t lines = 0;
+    for (int j = 0; j < t.DirectionCount[piece]; ++j)
+        for (int n = Step(t, square, t.Directions[piece][j]); n >= 0;
+             n = Step(t, n, t.Directions[piece][j]))
+            lines |= SquareBit(n);
+    return lines;
+}
+
+constexpr void FillDerived(TEngineTables& t) {
+    for (int k = 0; k < 6; ++k)
+        for (int j = 0; j < 8; ++j)
+            for (int e = 0; e < 64; ++e)
+                t.Neighbour[k][j][e] =
+                    std::int8_t(j < t.DirectionCount[k] ? Step(t, e, t.Directions[k][j]) : -1);
+    for (int e = 0; e < 64; ++e) {
+        t.KnightReach[e] = Reach(t, PieceKnight, e);
+        t.KingReach[e] = Reach(t, PieceKing, e);
+        t.StraightLines[e] = Lines(t, PieceRook, e);
+        t.DiagonalLines[e] = Lines(t, PieceBishop, e);
+        // A White pawn attacks up the board (-9, -7), so its attackers of e stand at e + 7, e + 9.
+        t.PawnAttackers[ColourWhite][e] = 0;
+        t.PawnAttackers[ColourBlack][e] = 0;
+        int file = e % 8;
+        if (file != 0 && e + 7 < 64)
+            t.PawnAttackers[ColourWhite][e] |= SquareBit(e + 7);
+        if (file != 7 && e + 9 < 64)
+            t.PawnAttackers[ColourWhite][e] |= SquareBit(e + 9);
+        if (file != 0 && e - 9 >= 0)
+            t.PawnAttackers[ColourBlack][e] |= SquareBit(e - 9);
+        if (file != 7 && e - 7 >= 0)
+            t.PawnAttackers[ColourBlack][e] |= SquareBit(e - 7);
+    }
+    for (int j = 0; j < 8; ++j)
+        for (int e = 0; e < 64; ++e) {
+            t.Ray[j][e] = 0;
+            for (int n = Step(t, e, t.Directions[PieceKing][j]); n >= 0;
+                 n = Step(t, n, t.Directions[PieceKing][j]))
+                t.Ray[j][e] |= SquareBit(n);
+        }
+    for (int k = 0; k < 6; ++k)
+        for (int j = 0; j < 8; ++j) {
+            t.KingDirection[k][j] = -1;
+            for (int q = 0; q < 8; ++q)
+                if (j < t.DirectionCount[k] && t.Directions[k][j] == t.Directions[PieceKing][q])
+                    t.KingDirection[k][j] = q;
+        }
+}
+
+constexpr TEngineTables BuildEngineTables() {
+    TEngineTables t{};
+    FillGeometry(t);
+    FillEvaluation(t);
+    FillDerived(t);
+    return t;
+}
+
+} // namespace
+
+constinit const TEngineTables EngineTables = BuildEngineTables();

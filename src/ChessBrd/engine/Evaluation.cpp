@@ -1,0 +1,146 @@
+#include "ChessBrd/engine/ChessEngine.h"
+
+#include <bit>
+
+namespace {
+
+// Above this much opposing material (knights, bishops, rooks, queens) a king keeps to its
+// shelter; at or below it, it heads for the centre.
+constexpr int MiddleGameMaterial = 1400;
+
+constexpr std::uint64_t FileA = 0x0101010101010101;
+
+// One bit per file (bit 0 the a-file) that holds at least one of the pieces.
+int FilesHolding(std::uint64_t pieces) {
+    pieces |= pieces >> 32;
+    pieces |= pieces >> 16;
+    pieces |= pieces >> 8;
+    return int(pieces & 0xFF);
+}
+
+} // namespace
+
+void TChessEngine::PrepareTables() {
+    FillMaterialAndPlacement();
+    FillKingAndShelter(ColourWhite);
+    FillKingAndShelter(ColourBlack);
+    SumPlacementScores();
+    ClearPawnCache();
+}
+
+void TChessEngine::FillMaterialAndPlacement() {
+    for (int colour : {ColourWhite, ColourBlack})
+        for (int e = 0; e < 64; ++e) {
+            const int t = colour == ColourWhite ? e : Tables.MirrorSquare[e];
+            std::int32_t(&value)[6][64] = SquareValue[colour];
+            value[PiecePawn][e] = Tables.MaterialValue[PiecePawn] + Tables.PawnTable[t];
+            value[PieceKnight][e] = Tables.MaterialValue[PieceKnight] + Tables.MinorPieceTable[t];
+            value[PieceBishop][e] = Tables.MaterialValue[PieceBishop] + Tables.MinorPieceTable[t];
+            value[PieceRook][e] = Tables.MaterialValue[PieceRook];
+            value[PieceQueen][e] = Tables.MaterialValue[PieceQueen];
+            value[PieceKing][e] = 0;
+        }
+}
+
+// The phase and the shelter are judged once, on the root position. Without a king the side gets
+// no shelter.
+void TChessEngine::FillKingAndShelter(int colour) {
+    const bool middleGame = OpponentMaterial(colour) > MiddleGameMaterial;
+    const std::uint64_t kings = Position.PieceBits[colour][PieceKing];
+    const int(*shelter)[64] = nullptr;
+    if (middleGame && kings != 0) {
+        // The highest-numbered king decides.
+        const int kingFile = (63 - std::countl_zero(kings)) % 8;
+        if (kingFile >= 5)
+            shelter = &Tables.KingSideShelter;
+        else if (kingFile <= 2)
+            shelter = &Tables.QueenSideShelter;
+    }
+    std::int32_t(&value)[6][64] = SquareValue[colour];
+    for (int e = 0; e < 64; ++e) {
+        const int t = colour == ColourWhite ? e : Tables.MirrorSquare[e];
+        value[PieceKing][e] = middleGame ? Tables.KingMiddleTable[t] : Tables.KingEndTable[t];
+        if (shelter)
+            value[PiecePawn][e] += (*shelter)[t];
+    }
+}
+
+int TChessEngine::OpponentMaterial(int colour) const {
+    int material = 0;
+    for (int piece = PieceKnight; piece <= PieceQueen; ++piece)
+        material +=
+            std::popcount(Position.PieceBits[1 - colour][piece]) * Tables.MaterialValue[piece];
+    return material;
+}
+
+// Make and unmake keep these sums up to date from here on.
+void TChessEngine::SumPlacementScores() {
+    for (int colour : {ColourWhite, ColourBlack}) {
+        Position.PlacementScore[colour] = 0;
+        for (int piece = PiecePawn; piece <= PieceKing; ++piece)
+            for (std::uint64_t bits = Position.PieceBits[colour][piece]; bits; bits &= bits - 1)
+                Position.PlacementScore[colour] +=
+                    SquareValue[colour][piece][std::countr_zero(bits)];
+    }
+}
+
+int TChessEngine::Evaluate() {
+    const PawnCacheEntry& pawns = PawnTerms();
+    int score[2];
+    for (int colour : {ColourWhite, ColourBlack})
+        score[colour] = Position.PlacementScore[colour] + pawns.Score[colour] +
+                        RookScore(colour, pawns.Files[colour], pawns.Files[1 - colour]);
+    return score[Position.SideToMove] - score[Position.OtherSide];
+}
+
+void TChessEngine::ClearPawnCache() {
+    for (PawnCacheEntry& entry : PawnCache)
+        entry = PawnCacheEntry();
+}
+
+const TChessEngine::PawnCacheEntry& TChessEngine::PawnTerms() {
+    const std::uint64_t white = Position.PieceBits[ColourWhite][PiecePawn];
+    const std::uint64_t black = Position.PieceBits[ColourBlack][PiecePawn];
+    const std::uint64_t hash = white * 0x9E3779B97F4A7C15 ^ black * 0xC2B2AE3D27D4EB4F;
+    PawnCacheEntry& entry = PawnCache[hash >> (64 - PawnCacheBits)];
+    if (entry.Pawns[0] == white && entry.Pawns[1] == black)
+        return entry;
+    entry.Pawns[0] = white;
+    entry.Pawns[1] = black;
+    entry.Files[0] = std::uint8_t(FilesHolding(white));
+    entry.Files[1] = std::uint8_t(FilesHolding(black));
+    for (int colour : {ColourWhite, ColourBlack})
+        entry.Score[colour] = PawnScore(colour, entry.Files[colour], entry.Files[1 - colour]);
+    return entry;
+}
+
+// Doubled, isolated and passed pawns. The files are compared as one bit each, which answers
+// the same as counting the pawns on them.
+int TChessEngine::PawnScore(int colour, int ownFiles, int theirFiles) const {
+    const std::uint64_t ownPawns = Position.PieceBits[colour][PiecePawn];
+    int score = 0;
+    for (std::uint64_t pawns = ownPawns; pawns; pawns &= pawns - 1) {
+        const int square = std::countr_zero(pawns);
+        const int file = square % 8;
+        const int fileBit = 1 << file;
+        const int besideBits = (fileBit >> 1 | fileBit << 1) & 0xFF;
+        if (ownPawns & (FileA << file) & ~SquareBit(square))
+            score -= 5;
+        if ((ownFiles & besideBits) == 0)
+            score -= (theirFiles & fileBit) == 0 ? 30 : 20;
+        if ((theirFiles & (besideBits | fileBit)) == 0)
+            score += 2 * SquareValue[colour][PiecePawn][square];
+    }
+    return score;
+}
+
+// Rooks on files without own pawns, and more without any.
+int TChessEngine::RookScore(int colour, int ownFiles, int theirFiles) const {
+    int score = 0;
+    for (std::uint64_t rooks = Position.PieceBits[colour][PieceRook]; rooks; rooks &= rooks - 1) {
+        const int fileBit = 1 << (std::countr_zero(rooks) % 8);
+        if ((ownFiles & fileBit) == 0)
+            score += (theirFiles & fileBit) == 0 ? 15 : 10;
+    }
+    return score;
+}

@@ -1,0 +1,77 @@
+#include "ChessBrd/engine/ChessEngine.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view WhiteLetters = "PNBRQK";
+constexpr std::string_view BlackLetters = "pnbrqk";
+
+struct CastlingHome {
+    int Right;
+    int Colour;
+    int King;
+    int Rook;
+};
+
+constexpr CastlingHome CastlingHomes[4] = {{1, ColourWhite, 60, 63},
+                                           {2, ColourWhite, 60, 56},
+                                           {4, ColourBlack, 4, 7},
+                                           {8, ColourBlack, 4, 0}};
+
+bool Holds(const EngineBoard& board, int square, int colour, int piece) {
+    return board.SquareOwner[square] == colour && board.SquareKind[square] == piece;
+}
+
+} // namespace
+
+void TChessEngine::LoadPosition() {
+    ClearBoard();
+    ReadSquares();
+    bool whiteToMove = BoardLink.WhiteToMove->load();
+    Position.SideToMove = whiteToMove ? ColourWhite : ColourBlack;
+    Position.OtherSide = 1 - Position.SideToMove;
+    ReadRights();
+    ReadEnPassant();
+    Position.Ply = 0;
+    ListStart[0] = 0;
+}
+
+void TChessEngine::ClearBoard() {
+    Position = EngineBoard();
+    for (int e = 0; e < 64; ++e) {
+        Position.SquareOwner[e] = ColourNone;
+        Position.SquareKind[e] = PieceNone;
+    }
+}
+
+// Anything but the twelve piece letters reads as an empty square, so that no piece without a
+// kind ever reaches the generators.
+void TChessEngine::ReadSquares() {
+    for (int e = 0; e < 64; ++e) {
+        char letter = BoardLink.Board[e + 1];
+        if (auto white = WhiteLetters.find(letter); white != std::string_view::npos)
+            AddPiece(e, ColourWhite, int(white));
+        else if (auto black = BlackLetters.find(letter); black != std::string_view::npos)
+            AddPiece(e, ColourBlack, int(black));
+    }
+}
+
+// A right counts only while its king and rook stand at home: castling trusts the rights alone,
+// and the board would refuse a castling move without its pieces.
+void TChessEngine::ReadRights() {
+    CastleSet allowed = BoardLink.CastlingAllowed->load();
+    for (const CastlingHome& home : CastlingHomes) {
+        if ((allowed.ToByte() & home.Right) && Holds(Position, home.King, home.Colour, PieceKing) &&
+            Holds(Position, home.Rook, home.Colour, PieceRook))
+            Position.CastleRights |= home.Right;
+    }
+}
+
+// Only a square that a double step of the side that just moved can have passed over is kept;
+// any other value would send the en passant rules off the board.
+void TChessEngine::ReadEnPassant() {
+    int target = int(*BoardLink.EnPassant) - 1;
+    int passedRow = Position.SideToMove == ColourWhite ? 2 : 5;
+    Position.EpTarget = target >= 0 && target < 64 && target / 8 == passedRow ? target : -1;
+}

@@ -1,0 +1,187 @@
+#include "ChessBrd/engine/ChessEngine.h"
+
+#include <bit>
+
+namespace {
+
+// The square the taken pawn stands on: one step behind the target, seen from the capturer.
+int EnPassantVictim(int to, int mover) {
+    return mover == ColourWhite ? to + 8 : to - 8;
+}
+
+struct CastlingRookPath {
+    int KingTo;
+    int Corner;
+    int RookTo;
+};
+
+constexpr CastlingRookPath CastlingRookPaths[4] = {
+    {62, 63, 61}, {58, 56, 59}, {6, 7, 5}, {2, 0, 3}};
+
+const CastlingRookPath& RookPathFor(int kingTo) {
+    for (const CastlingRookPath& path : CastlingRookPaths)
+        if (path.KingTo == kingTo)
+            return path;
+    return CastlingRookPaths[0];
+}
+
+} // namespace
+
+bool TChessEngine::EngineMakeMove(EngineMove move) {
+    const int from = move.From;
+    const int to = move.To;
+    if ((move.Flags & mfCastle) && (InCheck(Position.SideToMove) || !CastlingPathIsFree(to)))
+        return false;
+
+    const int mover = Position.SideToMove;
+    UndoStack[Position.Ply] = {move, Position.SquareKind[to], Position.CastleRights,
+                               Position.EpTarget};
+    ++Position.Ply;
+    Position.CastleRights &= Tables.RightsKept[from] & Tables.RightsKept[to];
+    Position.EpTarget = (move.Flags & mfDoublePush) ? EnPassantVictim(to, mover) : -1;
+
+    if (Position.SquareKind[to] != PieceNone)
+        RemovePiece(to);
+    if (move.Flags & mfPromotion) {
+        RemovePiece(from);
+        AddPiece(to, mover, move.PromoteTo);
+    } else {
+        MovePiece(from, to);
+    }
+    if (move.Flags & mfEnPassant)
+        RemovePiece(EnPassantVictim(to, mover));
+    if (move.Flags & mfCastle)
+        PlaceCastlingRook(to);
+
+    Position.SideToMove = Position.OtherSide;
+    Position.OtherSide = mover;
+    if (InCheck(mover)) {
+        EngineUnmakeMove();
+        return false;
+    }
+    return true;
+}
+
+void TChessEngine::EngineUnmakeMove() {
+    const int mover = Position.OtherSide;
+    Position.OtherSide = Position.SideToMove;
+    Position.SideToMove = mover;
+    --Position.Ply;
+    const UndoRecord& undo = UndoStack[Position.Ply];
+    Position.CastleRights = undo.CastleRights;
+    Position.EpTarget = undo.EpTarget;
+
+    const EngineMove move = undo.Move;
+    if (move.Flags & mfCastle)
+        ReturnCastlingRook(move.To);
+    if (move.Flags & mfPromotion) {
+        RemovePiece(move.To);
+        AddPiece(move.From, mover, PiecePawn);
+    } else {
+        MovePiece(move.To, move.From);
+    }
+    if (undo.Captured != PieceNone)
+        AddPiece(move.To, Position.OtherSide, undo.Captured);
+    if (move.Flags & mfEnPassant)
+        AddPiece(EnPassantVictim(move.To, mover), Position.OtherSide, PiecePawn);
+}
+
+// The king's path: empty between king and rook, and neither the square crossed nor the target
+// attacked (b1 and b8 may be attacked).
+bool TChessEngine::CastlingPathIsFree(int to) const {
+    const int other = Position.OtherSide;
+    auto empty = [&](int square) { return Position.SquareOwner[square] == ColourNone; };
+    auto safe = [&](int square) { return !IsAttacked(square, other); };
+    switch (to) {
+    case 62:
+        return empty(61) && empty(62) && safe(61) && safe(62);
+    case 58:
+        return empty(57) && empty(58) && empty(59) && safe(58) && safe(59);
+    case 6:
+        return empty(5) && empty(6) && safe(5) && safe(6);
+    case 2:
+        return empty(1) && empty(2) && empty(3) && safe(2) && safe(3);
+    default:
+        return false;
+    }
+}
+
+// The rights guarantee the rook on its corner (LoadPosition keeps no right without it).
+void TChessEngine::PlaceCastlingRook(int kingTo) {
+    const CastlingRookPath& path = RookPathFor(kingTo);
+    MovePiece(path.Corner, path.RookTo);
+}
+
+void TChessEngine::ReturnCastlingRook(int kingTo) {
+    const CastlingRookPath& path = RookPathFor(kingTo);
+    MovePiece(path.RookTo, path.Corner);
+}
+
+void TChessEngine::AddPiece(int square, int colour, int piece) {
+    Position.SquareOwner[square] = colour;
+    Position.SquareKind[square] = piece;
+    Position.PieceBits[colour][piece] |= SquareBit(square);
+    Position.ColourBits[colour] |= SquareBit(square);
+    Position.PlacementScore[colour] += SquareValue[colour][piece][square];
+}
+
+void TChessEngine::RemovePiece(int square) {
+    const int colour = Position.SquareOwner[square];
+    const int piece = Position.SquareKind[square];
+    Position.SquareOwner[square] = ColourNone;
+    Position.SquareKind[square] = PieceNone;
+    Position.PieceBits[colour][piece] &= ~SquareBit(square);
+    Position.ColourBits[colour] &= ~SquareBit(square);
+    Position.PlacementScore[colour] -= SquareValue[colour][piece][square];
+}
+
+void TChessEngine::MovePiece(int from, int to) {
+    const int colour = Position.SquareOwner[from];
+    const int piece = Position.SquareKind[from];
+    Position.SquareOwner[from] = ColourNone;
+    Position.SquareKind[from] = PieceNone;
+    Position.SquareOwner[to] = colour;
+    Position.SquareKind[to] = piece;
+    const std::uint64_t path = SquareBit(from) | SquareBit(to);
+    Position.PieceBits[colour][piece] ^= path;
+    Position.ColourBits[colour] ^= path;
+    Position.PlacementScore[colour] +=
+        SquareValue[colour][piece][to] - SquareValue[colour][piece][from];
+}
+
+// Looks outward from the square: the same answer as asking every piece of the colour, at the
+// cost of a few masks and the rays that can hold a slider.
+bool TChessEngine::IsAttacked(int square, int colour) const {
+    const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
+    return (Tables.PawnAttackers[colour][square] & pieces[PiecePawn]) ||
+           (Tables.KnightReach[square] & pieces[PieceKnight]) ||
+           (Tables.KingReach[square] & pieces[PieceKing]) || SlidingAttack(square, colour);
+}
+
+bool TChessEngine::SlidingAttack(int square, int colour) const {
+    const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
+    const std::uint64_t straight = pieces[PieceRook] | pieces[PieceQueen];
+    const std::uint64_t diagonal = pieces[PieceBishop] | pieces[PieceQueen];
+    const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
+    // King directions 1, 3, 4, 6 run straight, 0, 2, 5, 7 diagonally.
+    auto hits = [&](int direction, std::uint64_t sliders) {
+        return (Tables.Ray[direction][square] & sliders) &&
+               SquareBit(NearestOnRay(direction, square, occupied)) & sliders;
+    };
+    return ((Tables.StraightLines[square] & straight) &&
+            (hits(1, straight) || hits(3, straight) || hits(4, straight) || hits(6, straight))) ||
+           ((Tables.DiagonalLines[square] & diagonal) &&
+            (hits(0, diagonal) || hits(2, diagonal) || hits(5, diagonal) || hits(7, diagonal)));
+}
+
+// The first occupied square beyond the square in a king direction; the caller knows there is one.
+int TChessEngine::NearestOnRay(int direction, int square, std::uint64_t occupied) const {
+    const std::uint64_t blockers = Tables.Ray[direction][square] & occupied;
+    return direction < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+}
+
+// The lowest-numbered king of the colour; a colour without a king is never in check.
+bool TChessEngine::InCheck(int colour) const {
+    const std::uint64_t kings = Position.PieceBits[colour][PieceKing];
+    return kings != 0 && IsAttacked(std::countr_zero(kings), 1 - colour);
+}

@@ -1,0 +1,169 @@
+#include "ChessBrd/engine/ChessEngine.h"
+
+#include <bit>
+
+namespace {
+
+constexpr std::int32_t CaptureKeyBase = 1000000;
+
+} // namespace
+
+void TChessEngine::GenerateMoves() {
+    Generate<false>();
+}
+
+void TChessEngine::GenerateTactical() {
+    Generate<true>();
+}
+
+std::span<const MoveEntry> TChessEngine::MovesAtPly() const {
+    int ply = Position.Ply;
+    return {MoveList + ListStart[ply], std::size_t(ListEnd[ply] - ListStart[ply])};
+}
+
+template <bool TacticalOnly>
+void TChessEngine::Generate() {
+    int ply = Position.Ply;
+    ListOverflowed = false;
+    ListEnd[ply] = ListStart[ply];
+    // Ascending square order, as the move order depends on it.
+    for (std::uint64_t own = Position.ColourBits[Position.SideToMove]; own != 0; own &= own - 1) {
+        int square = std::countr_zero(own);
+        if (Position.SquareKind[square] == PiecePawn)
+            GeneratePawnMoves<TacticalOnly>(square);
+        else
+            GeneratePieceMoves<TacticalOnly>(square);
+    }
+    if constexpr (!TacticalOnly)
+        GenerateCastling();
+    GenerateEnPassant();
+    ListStart[ply + 1] = ListEnd[ply];
+}
+
+// A pawn already on its last rank is outside the rules and has no move.
+template <bool TacticalOnly>
+void TChessEngine::GeneratePawnMoves(int from) {
+    const bool white = Position.SideToMove == ColourWhite;
+    const int forward = white ? -8 : 8;
+    const int row = from / 8;
+    const int file = from % 8;
+    if (row == (white ? 0 : 7))
+        return;
+    const int captureLeft = from + forward - 1;
+    const int captureRight = from + forward + 1;
+    if (file != 0 && Position.SquareOwner[captureLeft] == Position.OtherSide)
+        AddMove(from, captureLeft, mfPawnMove | mfCapture);
+    if (file != 7 && Position.SquareOwner[captureRight] == Position.OtherSide)
+        AddMove(from, captureRight, mfPawnMove | mfCapture);
+    const int step = from + forward;
+    if (Position.SquareOwner[step] != ColourNone)
+        return;
+    const bool stepToLastRank = row == (white ? 1 : 6);
+    if (!TacticalOnly || stepToLastRank)
+        AddMove(from, step, mfPawnMove);
+    // Only from the second rank: the board refuses a double step from anywhere else.
+    const int doubleStep = step + forward;
+    if (!TacticalOnly && row == (white ? 6 : 1) && Position.SquareOwner[doubleStep] == ColourNone)
+        AddMove(from, doubleStep, mfPawnMove | mfDoublePush);
+}
+
+template <bool TacticalOnly>
+void TChessEngine::GeneratePieceMoves(int from) {
+    const int piece = Position.SquareKind[from];
+    const std::uint64_t theirs = Position.ColourBits[Position.OtherSide];
+    if (!Tables.IsSlider[piece]) {
+        // Knight and king offsets ascend in square order too, so taking the targets lowest
+        // first keeps the table's order.
+        const std::uint64_t reach =
+            piece == PieceKnight ? Tables.KnightReach[from] : Tables.KingReach[from];
+        std::uint64_t targets =
+            reach & (TacticalOnly ? theirs : ~Position.ColourBits[Position.SideToMove]);
+        for (; targets != 0; targets &= targets - 1) {
+            const int to = std::countr_zero(targets);
+            AddMove(from, to, (theirs >> to) & 1 ? mfCapture : 0);
+        }
+        return;
+    }
+    const std::uint64_t occupied = theirs | Position.ColourBits[Position.SideToMove];
+    for (int j = 0; j < Tables.DirectionCount[piece]; ++j) {
+        if constexpr (TacticalOnly) {
+            const int direction = Tables.KingDirection[piece][j];
+            if ((Tables.Ray[direction][from] & theirs) == 0)
+                continue;
+            const int to = NearestOnRay(direction, from, occupied);
+            if ((theirs >> to) & 1)
+                AddMove(from, to, mfCapture);
+        } else {
+            const std::int8_t* next = Tables.Neighbour[piece][j];
+            int to = next[from];
+            for (; to >= 0 && Position.SquareOwner[to] == ColourNone; to = next[to])
+                AddMove(from, to, 0);
+            if (to >= 0 && Position.SquareOwner[to] == Position.OtherSide)
+                AddMove(from, to, mfCapture);
+        }
+    }
+}
+
+// From the rights alone; the squares between are tested when the move is made.
+void TChessEngine::GenerateCastling() {
+    const int rights = Position.CastleRights;
+    if (Position.SideToMove == ColourWhite) {
+        if (rights & 1)
+            AddMove(60, 62, mfCastle);
+        if (rights & 2)
+            AddMove(60, 58, mfCastle);
+    } else {
+        if (rights & 4)
+            AddMove(4, 6, mfCastle);
+        if (rights & 8)
+            AddMove(4, 2, mfCastle);
+    }
+}
+
+void TChessEngine::GenerateEnPassant() {
+    const int target = Position.EpTarget;
+    if (target < 0)
+        return;
+    const int side = Position.SideToMove;
+    const int behind = side == ColourWhite ? 8 : -8;
+    const int file = target % 8;
+    const int left = target + behind - 1;
+    const int right = target + behind + 1;
+    auto ownPawn = [&](int square) {
+        return Position.SquareOwner[square] == side && Position.SquareKind[square] == PiecePawn;
+    };
+    if (file != 0 && ownPawn(left))
+        AddMove(left, target, mfPawnMove | mfCapture | mfEnPassant);
+    if (file != 7 && ownPawn(right))
+        AddMove(right, target, mfPawnMove | mfCapture | mfEnPassant);
+}
+
+void TChessEngine::AddMove(int from, int to, std::uint8_t flags) {
+    const bool lastRank = Position.SideToMove == ColourWhite ? to <= 7 : to >= 56;
+    if ((flags & mfPawnMove) && lastRank) {
+        AddPromotions(from, to, flags);
+        return;
+    }
+    const std::int32_t key = (flags & mfCapture) ? CaptureKeyBase + 10 * Position.SquareKind[to] -
+                                                       Position.SquareKind[from]
+                                                 : HistoryScore[from][to];
+    StoreMove({std::uint8_t(from), std::uint8_t(to), 0, flags}, key);
+}
+
+void TChessEngine::AddPromotions(int from, int to, std::uint8_t flags) {
+    for (int piece = PieceKnight; piece <= PieceQueen; ++piece)
+        StoreMove({std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),
+                   std::uint8_t(flags | mfPromotion)},
+                  CaptureKeyBase + 10 * piece);
+}
+
+// A full list marks the node, which the search then scores as a leaf.
+void TChessEngine::StoreMove(EngineMove move, std::int32_t sortKey) {
+    std::int32_t& end = ListEnd[Position.Ply];
+    if (end == MoveListCapacity) {
+        ListOverflowed = true;
+        return;
+    }
+    MoveList[end] = {move, sortKey};
+    ++end;
+}

@@ -1,0 +1,87 @@
+#include "engine/EngineFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+bool IsLegal(TLinkedEngine& linked, EngineMove move) {
+    linked.Engine().LoadPosition();
+    std::vector<EngineMove> legal = linked.LegalMoves();
+    return std::find(legal.begin(), legal.end(), move) != legal.end();
+}
+
+TEST(EngineSearch, TakesAnUndefendedQueenAtDepthOne) {
+    TLinkedEngine linked;
+    const int score = linked.Search("4k3/8/8/3q4/8/4N3/PPP5/4K3 w - -", 1);
+    EXPECT_EQ(MoveText(linked.Engine().BestMove()), "e3d5");
+    EXPECT_GT(score, 500);
+}
+
+TEST(EngineSearch, FindsMateInOneAtEveryDepth) {
+    TLinkedEngine linked;
+    for (int depth = 1; depth <= 6; ++depth) {
+        EXPECT_EQ(linked.Search("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -", depth), 9999) << depth;
+        EXPECT_EQ(MoveText(linked.Engine().BestMove()), "d1d8") << depth;
+    }
+}
+
+TEST(EngineSearch, KeepsALegalMoveWhenEveryMoveIsMated) {
+    TLinkedEngine linked;
+    for (int depth = 2; depth <= 4; ++depth) {
+        EXPECT_EQ(linked.Search("7k/8/6K1/8/8/7p/8/R7 b - -", depth), -9998) << depth;
+        EXPECT_TRUE(IsLegal(linked, linked.Engine().BestMove())) << depth;
+    }
+}
+
+TEST(EngineSearch, NoMoveAtTheRootLeavesTheEarlierMove) {
+    struct NoMoveCase {
+        const char* Fen;
+        int Score;
+    };
+    const NoMoveCase cases[] = {
+        {"7k/5Q2/6K1/8/8/8/8/8 b - -", 0},      // stalemate
+        {"7k/6Q1/6K1/8/8/8/8/8 b - -", -10000}, // mated
+    };
+    TLinkedEngine linked;
+    for (const NoMoveCase& test : cases) {
+        linked.Search("startpos", 1);
+        const EngineMove earlier = linked.Engine().BestMove();
+        EXPECT_EQ(linked.Search(test.Fen, 3), test.Score) << test.Fen;
+        EXPECT_EQ(linked.Engine().BestMove(), earlier) << test.Fen;
+    }
+}
+
+TEST(EngineSearch, PrefersTheFirstOfEqualMoves) {
+    TLinkedEngine linked;
+    // Every king move of the bare kings scores alike; the first one generated stays.
+    linked.Search("4k3/8/8/8/8/8/8/4K3 w - -", 1);
+    EXPECT_EQ(MoveText(linked.Engine().BestMove()), "e1d2");
+}
+
+TEST(EngineSearch, StopRequestedBeforeTheSearchVisitsNothing) {
+    TLinkedEngine linked;
+    linked.Search("startpos", 1);
+    const EngineMove earlier = linked.Engine().BestMove();
+    linked.Engine().StopRequested = true;
+    linked.Search("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 6);
+    EXPECT_EQ(linked.Engine().Nodes(), 0u);
+    EXPECT_EQ(linked.Engine().BestMove(), earlier);
+}
+
+TEST(EngineSearch, StopRequestedDuringTheSearchEndsIt) {
+    TLinkedEngine linked;
+    ASSERT_TRUE(
+        linked.Board().SetFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -"));
+    linked.Board().SearchDepth = 8; // minutes of work if it were not stopped
+    std::thread search([&] { linked.Engine().ChooseMove(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto stopped = std::chrono::steady_clock::now();
+    linked.Engine().StopRequested = true;
+    search.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
+}
+
+} // namespace
