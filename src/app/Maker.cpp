@@ -1,0 +1,8 @@
+#include "Maker.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void OpenMakerWebPage() {
+    QDesktopServices::openUrl(QUrl(MakerWebAddress));
+}
