@@ -10,6 +10,12 @@
 
 namespace {
 
+// The rectangle with both points as corners, both included.
+QRect Spanning(QPoint a, QPoint b) {
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // The last pixel a line from `from` to `to` draws when its end pixel is left out.
 QPoint PixelBeforeEnd(QPoint from, QPoint to) {
     const QPoint delta = to - from;
@@ -85,12 +91,26 @@ void TCanvas::FillClip() {
     FillRect(SurfaceRect());
 }
 
-QRect TCanvas::LineBounds(std::span<const QPoint> points) const {
+QRect TCanvas::LineBounds(std::span<const QLine> lines) const {
     QRect bounds;
-    for (const QPoint& point : points)
-        bounds = bounds.united(QRect(point, QSize(1, 1)));
+    for (const QLine& line : lines)
+        if (!line.isNull())
+            bounds = bounds.united(Spanning(line.p1(), line.p2()));
+    if (bounds.isNull())
+        return bounds;
     const int reach = Pen.width() / 2 + 1;
     return bounds.adjusted(-reach, -reach, reach, reach);
+}
+
+// A thin solid line along a row or a column is a one-pixel-wide rectangle, which Qt fills
+// several times faster than it strokes the line.
+void TCanvas::DrawLineWithoutEnd(QPainter& painter, const QLine& line) const {
+    const QPoint last = PixelBeforeEnd(line.p1(), line.p2());
+    const bool thinSolid = Pen.style() == Qt::SolidLine && Pen.widthF() <= 1;
+    if (thinSolid && (line.dx() == 0 || line.dy() == 0))
+        painter.fillRect(Spanning(line.p1(), last), Pen.brush());
+    else
+        painter.drawLine(line.p1(), last);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -98,46 +118,43 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    const QPoint points[] = {PenPos, QPoint(x, y)};
-    Polyline(points);
+    const QLine line[] = {QLine(PenPos, QPoint(x, y))};
+    LineSegments(line);
     PenPos = QPoint(x, y);
 }
 
 void TCanvas::Polyline(std::span<const QPoint> points) {
-    if (points.size() < 2 || points.back() == points[points.size() - 2])
-        return;
-    std::vector<QPoint> drawn(points.begin(), points.end());
-    drawn.back() = PixelBeforeEnd(points[points.size() - 2], points.back());
-    PaintOn(LineBounds(points), [&](QPainter& painter) {
-        painter.setPen(Pen);
-        painter.drawPolyline(drawn.data(), int(drawn.size()));
-    });
+    std::vector<QLine> segments;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        segments.emplace_back(points[i - 1], points[i]);
+    LineSegments(segments);
 }
 
 void TCanvas::LineSegments(std::span<const QLine> lines) {
-    std::vector<QLine> drawn;
-    std::vector<QPoint> ends;
-    for (const QLine& line : lines) {
-        if (line.p1() == line.p2())
-            continue;
-        drawn.emplace_back(line.p1(), PixelBeforeEnd(line.p1(), line.p2()));
-        ends.push_back(line.p1());
-        ends.push_back(line.p2());
-    }
-    if (drawn.empty())
-        return;
-    PaintOn(LineBounds(ends), [&](QPainter& painter) {
+    PaintOn(LineBounds(lines), [&](QPainter& painter) {
         painter.setPen(Pen);
-        painter.drawLines(drawn.data(), int(drawn.size()));
+        for (const QLine& line : lines)
+            if (!line.isNull())
+                DrawLineWithoutEnd(painter, line);
     });
 }
 
+// Resolving a font takes longer than drawing a few letters with it, so the last one is kept.
+const TCanvas::TResolvedFont& TCanvas::Resolved() const {
+    if (!LastFont || LastFont->Font != Font) {
+        const QFont font = Font.ToQFont();
+        LastFont.emplace(TResolvedFont{Font, font, QFontMetrics(font)});
+    }
+    return *LastFont;
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text) {
-    const QFont font = Font.ToQFont();
-    const QFontMetrics metrics(font);
+    const QFont& font = Resolved().QtFont;
+    const QFontMetrics& metrics = Resolved().Metrics;
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    const QRect inked = metrics.boundingRect(text).translated(x, y + metrics.ascent());
-    PaintOn(box.united(inked), [&](QPainter& painter) {
+    // Slanted or swashed letters may ink a little beyond their box.
+    const int overhang = metrics.height() / 2;
+    PaintOn(box.adjusted(-overhang, 0, overhang, 0), [&](QPainter& painter) {
         if (!TransparentText)
             painter.fillRect(box, Brush());
         painter.setFont(font);
@@ -148,11 +165,11 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
 
 // The height of the font's character cell, whatever the text, as the text's box is that tall.
 int TCanvas::TextHeight(const QString&) const {
-    return QFontMetrics(Font.ToQFont()).height();
+    return Resolved().Metrics.height();
 }
 
 int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(Font.ToQFont()).horizontalAdvance(text);
+    return Resolved().Metrics.horizontalAdvance(text);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

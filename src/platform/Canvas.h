@@ -3,6 +3,7 @@
 #include "platform/Font.h"
 #include "platform/Types.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
@@ -17,8 +18,8 @@ class TImageList;
 
 // Drawing on a control's picture. Every call paints into the picture at once and then reports
 // the area it may have changed, so that the control can bring that area to the screen.
-// Lines leave out their end pixel, as the toolkit the board was designed for does: a line to
-// (x, y) followed by a line from (x, y) draws every pixel once.
+// Lines leave out their end pixel, so that a line to (x, y) followed by a line from (x, y)
+// draws every pixel once.
 class TCanvas {
 public:
     using TChangedHandler = std::function<void(const QRect& area)>;
@@ -74,15 +75,24 @@ private:
         std::optional<QRegion> Clip;
     };
 
+    struct TResolvedFont {
+        TFont Font;
+        QFont QtFont;
+        QFontMetrics Metrics;
+    };
+
+    const TResolvedFont& Resolved() const;
     QRect SurfaceRect() const { return Surface.rect(); }
     QBrush Brush() const { return QBrush(ToQColor(BrushColor), BrushStyle); }
     // Runs one drawing on a painter set up with the clip, then reports the area it touched.
     void PaintOn(const QRect& bounds, const std::function<void(QPainter&)>& drawing);
-    QRect LineBounds(std::span<const QPoint> points) const;
+    QRect LineBounds(std::span<const QLine> lines) const;
+    void DrawLineWithoutEnd(QPainter& painter, const QLine& line) const;
 
     QImage& Surface;
     TChangedHandler Changed;
     std::optional<QRegion> Clip;
     QPoint PenPos;
     std::vector<TState> SavedStates;
+    mutable std::optional<TResolvedFont> LastFont;
 };

@@ -29,3 +29,11 @@ TBitmap MakePattern(int width, int height) {
             pattern.setPixel(x, y, qRgb(30 * x, 40 * y, 77));
     return TBitmap(pattern);
 }
+
+std::string FirstDifferenceOutside(const QImage& now, const QImage& before, const QRegion& area) {
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (!area.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
+                return std::to_string(x) + "," + std::to_string(y);
+    return {};
+}

@@ -6,6 +6,8 @@
 #include "ChessBrd/ChessBrd.h"
 
 #include <QImage>
+#include <QRegion>
+#include <string>
 
 class TTestBoard : public TChessBrd {
 public:
@@ -39,6 +41,9 @@ QRgb PieceColor(int k);
 // PieceColor(k) inset by `inset` pixels, and its mask is black exactly there. An inset of half
 // the edge gives pieces that draw nothing.
 TBitmap MakePieceSet(int edge, int inset);
+
+// Where two pictures first differ outside the given area, as "x,y"; empty when nowhere.
+std::string FirstDifferenceOutside(const QImage& now, const QImage& before, const QRegion& area);
 
 // A small bitmap whose every pixel has its own colour, for following a tiling.
 TBitmap MakePattern(int width, int height);

@@ -109,12 +109,7 @@ TEST(PaintSquare, EmptiesTheCellAndDrawsBlackGridSegments) {
         const QImage before = board.Surface();
         const QRect cell = ScreenCell(4, 6); // e2
         board.PaintSquare(E2);
-        for (int y = 0; y < BoardSize; ++y)
-            for (int x = 0; x < BoardSize; ++x) {
-                if (cell.contains(x, y))
-                    continue;
-                ASSERT_EQ(board.Surface().pixel(x, y), before.pixel(x, y)) << x << "," << y;
-            }
+        EXPECT_EQ(FirstDifferenceOutside(board.Surface(), before, cell), "");
         for (int k = 0; k < Cell; ++k) {
             EXPECT_EQ(PixelAt(board, {cell.left(), cell.top() + k}), lines ? black : Rgb(clSilver));
             EXPECT_EQ(PixelAt(board, {cell.left() + k, cell.top()}), lines ? black : Rgb(clSilver));

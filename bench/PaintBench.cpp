@@ -1,0 +1,47 @@
+#include "ChessBrd/ChessBrd.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class TBenchBoard : public TChessBrd {
+public:
+    using TChessBrd::Paint;
+};
+
+// The look the main window gives its board: grid lines, a dark red border and coordinates on
+// all four sides in a small bold font.
+void ApplyMainWindowLook(TChessBrd& board) {
+    TFont font;
+    font.Name = "MS Sans Serif";
+    font.Color = clWhite;
+    font.Bold = true;
+    font.SetHeight(-9);
+    board.SetBoardLines(true);
+    board.SetBorderColor(RGB(119, 0, 0));
+    board.SetCoordFont(font);
+    board.SetDisplayCoords({West, North, East, South});
+}
+
+void BM_PaintFullRepaint(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    for (auto _ : state)
+        board.Paint();
+}
+BENCHMARK(BM_PaintFullRepaint)->Unit(benchmark::kMicrosecond);
+
+// What a move from e2 to e4 redraws: both squares, the piece on its new square, the grid.
+void BM_PaintMoveRedraw(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    for (auto _ : state) {
+        board.PaintSquare(E2);
+        board.PaintSquare(E4);
+        board.DrawPiece(E4, 'P');
+        board.DrawGridLines();
+    }
+}
+BENCHMARK(BM_PaintMoveRedraw)->Unit(benchmark::kMicrosecond);
+
+} // namespace
