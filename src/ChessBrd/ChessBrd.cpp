@@ -15,6 +15,11 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     FCoordFont.SetSize(7);
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
     ResetGame();
+    if (!IsDesigning())
+        CreateEngine();
 }
 
-TChessBrd::~TChessBrd() = default;
+// The worker goes first, while everything it could call back into still exists.
+TChessBrd::~TChessBrd() {
+    Engine.reset();
+}

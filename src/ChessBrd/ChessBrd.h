@@ -172,6 +172,8 @@ public:
 protected:
     void Paint() override;
     void Loaded() override;
+    // Runs the custom-engine check after the inherited handling of every event.
+    bool event(QEvent* event) override;
 
 private:
     // ---- Game model ----
@@ -230,6 +232,11 @@ private:
     // ---- Engine hand-off ----
     void EngineTurnDone();
     void TimerTick();
+    void CreateEngine();
+    bool ComputerToMove() const;
+    void WaitUntilEngineParked();
+    void AskCustomEngine();
+    void CheckCustomEngine();
 
     // Fields of the game model.
     bool FGameOver = false;
@@ -257,6 +264,7 @@ private:
     bool FNetworkPlaysBlack = false;
     bool FEngineHalted = false;
     std::unique_ptr<TChessThread> Engine;
+    bool AskingCustomEngine = false;
     std::unique_ptr<TTimer> Timer;
 
     // Look and feel.

@@ -82,6 +82,8 @@ TThreadPriority TThread::Priority() const {
 }
 
 void TThread::SetPriority(TThreadPriority priority) {
+    if (!IsThreadPriority(priority))
+        return;
     std::lock_guard lock(Mutex);
     CurrentPriority = priority;
     if (WorkerID != 0)

@@ -17,6 +17,10 @@
 
 class QObject;
 
+constexpr bool IsThreadPriority(int value) {
+    return value >= tpIdle && value <= tpTimeCritical;
+}
+
 class TThread {
 public:
     // Must be created on the window thread: calls handed over by Synchronize run there.

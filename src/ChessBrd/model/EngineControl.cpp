@@ -1,15 +1,98 @@
 #include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/engine/ChessThread.h"
+#include "platform/Application.h"
+
+#include <QEvent>
+
+using namespace std::chrono_literals;
+
+void TChessBrd::CreateEngine() {
+    Engine = std::make_unique<TChessThread>();
+    TBoardLink& link = Engine->BoardLink;
+    link.Board = Board.data();
+    link.WhiteToMove = &FWhiteToMove;
+    link.ComputerPlaysWhite = &FComputerPlaysWhite;
+    link.ComputerPlaysBlack = &FComputerPlaysBlack;
+    link.SearchDepth = &FSearchDepth;
+    link.ThinkingPriority = &FThinkingPriority;
+    link.CastlingAllowed = &FCastlingAllowed;
+    link.EnPassant = &FEnPassant;
+    Engine->DeliverMove = [this](Square oldSq, Square newSq) { return MakeMove(oldSq, newSq); };
+    Engine->TurnDone = [this] { EngineTurnDone(); };
+}
+
+bool TChessBrd::ComputerToMove() const {
+    return FWhiteToMove ? FComputerPlaysWhite : FComputerPlaysBlack;
+}
 
 void TChessBrd::HaltEngine() {
+    if (!FCustomEngine && Engine && !FGameOver) {
+        Engine->RequestStop();
+        WaitUntilEngineParked();
+    }
     FEngineHalted = true;
 }
 
-void TChessBrd::StartComputerTurn() {}
-
-bool TChessBrd::Thinking() const {
-    return false;
+// A halt asked for from inside the worker's own call to the board (an event handler of the
+// engine's move) must not wait: the worker waits for that very call and cannot park. Held
+// there, it reads nothing, so the caller may change the position; it parks as its cycle ends.
+void TChessBrd::WaitUntilEngineParked() {
+    while (!Engine->InSynchronizedCall() && !Engine->Suspended()) {
+        Application::ProcessMessages();
+        Engine->WaitForParkOrCall(10ms);
+    }
 }
 
-void TChessBrd::EngineTurnDone() {}
+void TChessBrd::StartComputerTurn() {
+    if (IsDesigning() || IsLoading())
+        return;
+    if (FCustomEngine) {
+        AskCustomEngine();
+    } else if (Engine) {
+        Engine->StopRequested = false;
+        Engine->Wake();
+    }
+}
 
-void TChessBrd::TimerTick() {}
+// A handler that pumps events, or a move that repaints, would otherwise ask again before the
+// first answer has been played.
+void TChessBrd::AskCustomEngine() {
+    if (AskingCustomEngine || !ComputerToMove() || !OnCalculateMove || FEngineHalted)
+        return;
+    AskingCustomEngine = true;
+    Square oldSq = None;
+    Square newSq = None;
+    OnCalculateMove(this, oldSq, newSq);
+    if (!FEngineHalted && !MakeMove(oldSq, newSq) && OnCalculationFailed)
+        OnCalculationFailed(this, oldSq, newSq);
+    AskingCustomEngine = false;
+}
+
+bool TChessBrd::Thinking() const {
+    return Engine && Engine->Busy;
+}
+
+void TChessBrd::EngineTurnDone() {
+    Engine->Busy = false;
+    Engine->Park();
+    if (!Engine->StopRequested)
+        StartComputerTurn();
+}
+
+void TChessBrd::CheckCustomEngine() {
+    if (!FEngineHalted && FCustomEngine && ComputerToMove() && !IsDesigning() && !IsLoading())
+        StartComputerTurn();
+}
+
+void TChessBrd::TimerTick() {
+    CheckCustomEngine();
+}
+
+// Not after a paint event: Qt still counts the board as painting then, and a move made there
+// could not be drawn. The events that follow, and the timer, run the check soon enough.
+bool TChessBrd::event(QEvent* event) {
+    const bool handled = TGraphicControl::event(event);
+    if (event->type() != QEvent::Paint)
+        CheckCustomEngine();
+    return handled;
+}

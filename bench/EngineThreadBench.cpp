@@ -1,0 +1,131 @@
+// The window thread while the engine works: how long it goes without handling its events during
+// a search, and what the program costs while it waits for the user.
+
+#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/engine/Fen.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/resource.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void SetUpFen(TChessBrd& board, const char* fen) {
+    const std::optional<FenPosition> position = ParseFen(fen);
+    board.SetPosition(position->Placement);
+    board.SetWhiteToMove(position->WhiteToMove);
+    board.SetCastlingAllowed(position->Castling);
+    board.SetEnPassant(position->EnPassant);
+}
+
+// Runs the event loop until the condition holds.
+template <typename Condition>
+void RunUntil(Condition condition) {
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+void RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Shows the board and lets its first paint give the engine its first turn.
+void PaintFirstTime(TChessBrd& board) {
+    bool painted = false;
+    board.OnPaint = [&](TObject*) { painted = true; };
+    board.show();
+    RunUntil([&] { return painted; });
+    board.OnPaint = nullptr;
+}
+
+constexpr const char* Middlegame =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+
+// A 1 ms timer on the window thread during a depth-6 search and the hand-over of its move; the
+// counter is the longest time between two of its ticks.
+void BM_WindowTickGapDuringSearch(benchmark::State& state) {
+    double longestGap = 0;
+    for (auto _ : state) {
+        TChessBrd board;
+        board.SetAnimateMoves(false);
+        SetUpFen(board, Middlegame);
+        board.SetSearchDepth(6);
+        PaintFirstTime(board);
+        bool moved = false;
+        board.OnLegalMove = [&](TObject*, Square, Square) { moved = true; };
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        Clock::time_point lastTick = Clock::now();
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            const Clock::time_point now = Clock::now();
+            longestGap = std::max(longestGap, Milliseconds(now - lastTick));
+            lastTick = now;
+        });
+        board.SetComputerPlaysWhite(true);
+        lastTick = Clock::now();
+        ticks.start();
+        RunUntil([&] { return moved; });
+    }
+    state.counters["max_tick_gap_ms"] = longestGap;
+}
+BENCHMARK(BM_WindowTickGapDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Share of one core that the whole program uses over ten seconds of waiting.
+void MeasureIdleCpu(benchmark::State& state) {
+    constexpr int WaitMilliseconds = 10000;
+    double share = 0;
+    for (auto _ : state) {
+        const double cpuBefore = ProcessCpuSeconds();
+        const Clock::time_point wallBefore = Clock::now();
+        RunFor(WaitMilliseconds);
+        share =
+            (ProcessCpuSeconds() - cpuBefore) / (Milliseconds(Clock::now() - wallBefore) / 1000);
+    }
+    state.counters["cpu_percent_of_a_core"] = 100 * share;
+}
+
+void BM_IdleWhileTheUserIsToMove(benchmark::State& state) {
+    TChessBrd board;
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    MeasureIdleCpu(state);
+}
+BENCHMARK(BM_IdleWhileTheUserIsToMove)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The computer plays both sides of a position that it mates at once; then the mated side is
+// to move and has no move.
+void BM_IdleAfterTheComputerIsMated(benchmark::State& state) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    SetUpFen(board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    board.SetSearchDepth(2);
+    PaintFirstTime(board);
+    bool mated = false;
+    board.OnMate = [&](TObject*, Square, Square) { mated = true; };
+    board.SetComputerPlaysWhite(true);
+    board.SetComputerPlaysBlack(true);
+    RunUntil([&] { return mated; });
+    MeasureIdleCpu(state);
+}
+BENCHMARK(BM_IdleAfterTheComputerIsMated)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

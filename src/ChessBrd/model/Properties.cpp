@@ -1,0 +1,37 @@
+#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/engine/ChessThread.h"
+
+#include <algorithm>
+
+void TChessBrd::SetComputerPlaysWhite(bool value) {
+    HaltEngine();
+    FComputerPlaysWhite = value;
+    StartComputerTurn();
+}
+
+void TChessBrd::SetComputerPlaysBlack(bool value) {
+    HaltEngine();
+    FComputerPlaysBlack = value;
+    StartComputerTurn();
+}
+
+// Read by the worker once per search, so a change applies from the next search.
+void TChessBrd::SetSearchDepth(int value) {
+    FSearchDepth = std::clamp(value, 1, 8);
+}
+
+void TChessBrd::SetThinkingPriority(TThreadPriority value) {
+    if (!IsThreadPriority(value))
+        return;
+    FThinkingPriority = value;
+    if (Engine)
+        Engine->SetPriority(value);
+}
+
+void TChessBrd::SetResizeMinSize(int value) {
+    FResizeMinSize = std::min(value, FResizeMaxSize);
+}
+
+void TChessBrd::SetResizeMaxSize(int value) {
+    FResizeMaxSize = std::max(value, FResizeMinSize);
+}

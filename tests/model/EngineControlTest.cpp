@@ -1,0 +1,332 @@
+#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/engine/ChessThread.h"
+#include "ChessBrd/engine/Fen.h"
+#include "platform/Application.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Handles window events until the condition holds; false if it still fails after a while.
+template <typename Condition>
+bool PumpUntil(Condition condition, int milliseconds = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        Application::ProcessMessages();
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+void PumpFor(int milliseconds) {
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+void SetUpFen(TChessBrd& board, const std::string& fen) {
+    const std::optional<FenPosition> position = ParseFen(fen);
+    ASSERT_TRUE(position);
+    board.SetPosition(position->Placement);
+    board.SetWhiteToMove(position->WhiteToMove);
+    board.SetCastlingAllowed(position->Castling);
+    board.SetEnPassant(position->EnPassant);
+}
+
+// Shows the board and waits for its first paint, which gives the engine its first turn.
+void PaintFirstTime(TChessBrd& board) {
+    bool painted = false;
+    board.OnPaint = [&](TObject*) { painted = true; };
+    board.show();
+    ASSERT_TRUE(PumpUntil([&] { return painted; }));
+    board.OnPaint = nullptr;
+}
+
+// Every move made on the board, the thread it was made on, and how the game ended.
+struct MoveLog {
+    explicit MoveLog(TChessBrd& board) {
+        board.OnLegalMove = [this](TObject*, Square oldSq, Square newSq) {
+            Moves.push_back(SquareName(oldSq) + SquareName(newSq));
+            AllOnWindowThread = AllOnWindowThread && std::this_thread::get_id() == WindowThread;
+        };
+        board.OnMate = [this](TObject*, Square, Square) { Ends.push_back("mate"); };
+        board.OnStaleMate = [this](TObject*, Square, Square) { Ends.push_back("stalemate"); };
+        board.OnThreefoldPosition = [this](TObject*) { Ends.push_back("threefold"); };
+    }
+
+    std::vector<std::string> Moves;
+    std::vector<std::string> Ends;
+    std::thread::id WindowThread = std::this_thread::get_id();
+    bool AllOnWindowThread = true;
+};
+
+constexpr const char* BackRankMate = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"; // Ra1-a8 mates
+constexpr const char* RichMiddlegame =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+
+TEST(EngineControl, NothingRunsWhileLoadingOrBeforeTheFirstPaint) {
+    TChessBrd board;
+    MoveLog log(board);
+    board.BeginLoading();
+    board.SetComputerPlaysWhite(true);
+    board.SetSearchDepth(2);
+    board.EndLoading();
+    PumpFor(100);
+    EXPECT_TRUE(log.Moves.empty());
+    EXPECT_FALSE(board.Thinking());
+
+    PaintFirstTime(board);
+    ASSERT_TRUE(PumpUntil([&] { return !log.Moves.empty(); }));
+    PumpFor(100);
+    EXPECT_EQ(log.Moves.size(), 1u);
+    EXPECT_TRUE(log.AllOnWindowThread);
+    EXPECT_FALSE(board.WhiteToMove());
+}
+
+TEST(EngineControl, AnswersTheUsersMoveWithOneMoveMadeOnTheWindowThread) {
+    TChessBrd board;
+    board.SetComputerPlaysBlack(true);
+    board.SetSearchDepth(3);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    PumpFor(100);
+    EXPECT_TRUE(log.Moves.empty());
+
+    EXPECT_TRUE(board.MoveFromDrop(E2, E4));
+    ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }));
+    PumpFor(150);
+    ASSERT_EQ(log.Moves.size(), 2u);
+    EXPECT_EQ(log.Moves[0], "e2e4");
+    EXPECT_TRUE(log.AllOnWindowThread);
+    EXPECT_FALSE(board.Thinking());
+}
+
+// Both sides played by the computer: the engine goes on move after move, with nothing from
+// outside, until the game is over, and then stays quiet.
+TEST(EngineControl, ComputerPlaysBothSidesToTheEndOfTheGame) {
+    struct Case {
+        const char* Fen;
+        int Depth;
+    };
+    const Case cases[] = {
+        {"7k/8/5K2/8/8/8/8/Q7 w - - 0 1", 4},   // queen and king against king
+        {"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", 2}, // rook and king against king, shallow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Fen);
+        TChessBrd board;
+        board.SetAnimateMoves(false);
+        SetUpFen(board, c.Fen);
+        board.SetSearchDepth(c.Depth);
+        PaintFirstTime(board);
+        MoveLog log(board);
+        board.SetComputerPlaysWhite(true);
+        board.SetComputerPlaysBlack(true);
+        ASSERT_TRUE(PumpUntil([&] { return !log.Ends.empty(); }, 60000));
+        const std::size_t movesAtEnd = log.Moves.size();
+        PumpFor(200);
+        EXPECT_GE(movesAtEnd, 2u);
+        EXPECT_EQ(log.Moves.size(), movesAtEnd);
+        EXPECT_FALSE(board.Thinking());
+        EXPECT_TRUE(log.AllOnWindowThread);
+    }
+}
+
+TEST(EngineControl, HaltDuringADeepSearchDeliversNothing) {
+    TChessBrd board;
+    SetUpFen(board, RichMiddlegame);
+    board.SetSearchDepth(8);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    board.SetComputerPlaysWhite(true);
+    ASSERT_TRUE(PumpUntil([&] { return board.Thinking(); }));
+
+    board.HaltEngine();
+    EXPECT_FALSE(board.Thinking());
+    EXPECT_TRUE(board.EngineHalted());
+    PumpFor(200);
+    EXPECT_TRUE(log.Moves.empty());
+    EXPECT_TRUE(board.WhiteToMove());
+}
+
+// A handler of the engine's own move starts a new game. With GameOver set (OnMate) the halt
+// does not wait; from any other event it cannot wait either, as the engine is held in its
+// call to the board. Either way the board goes on: the user moves and the engine answers.
+TEST(EngineControl, NewGameFromAHandlerOfTheEnginesMoveGoesOn) {
+    for (bool fromMate : {true, false}) {
+        SCOPED_TRACE(fromMate ? "OnMate" : "OnCheck");
+        TChessBrd board;
+        board.SetAnimateMoves(false);
+        SetUpFen(board, "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1"); // Ra8-a1 mates
+        board.SetSearchDepth(2);
+        PaintFirstTime(board);
+        bool newGameStarted = false;
+        const TMoveEvent startNewGame = [&](TObject*, Square, Square) {
+            board.NewGame();
+            newGameStarted = true;
+        };
+        (fromMate ? board.OnMate : board.OnCheck) = startNewGame;
+        board.SetComputerPlaysBlack(true);
+        ASSERT_TRUE(PumpUntil([&] { return newGameStarted; }));
+        board.OnMate = board.OnCheck = nullptr;
+        board.HaltEngine();
+        EXPECT_EQ(board.Position(), StartPlacement);
+
+        MoveLog log(board);
+        EXPECT_TRUE(board.MoveFromDrop(D2, D4));
+        EXPECT_TRUE(PumpUntil([&] { return log.Moves.size() == 2; }));
+    }
+}
+
+TEST(EngineControl, DestroyingTheBoardWhileTheEngineWorksCallsNothingBack) {
+    for (int depth : {1, 8}) {
+        SCOPED_TRACE(depth);
+        bool calledBack = false;
+        {
+            auto board = std::make_unique<TChessBrd>();
+            SetUpFen(*board, RichMiddlegame);
+            board->SetSearchDepth(depth);
+            PaintFirstTime(*board);
+            board->OnLegalMove = [&](TObject*, Square, Square) { calledBack = true; };
+            board->SetComputerPlaysWhite(true);
+            // Without events handled, a shallow search ends waiting to hand over its move, a
+            // deep one is still searching.
+            std::this_thread::sleep_for(100ms);
+        }
+        PumpFor(50);
+        EXPECT_FALSE(calledBack);
+    }
+}
+
+// The custom engine, Black here: the board asks the host for the move only after the user's
+// move, again after every event and timer tick while the move is refused, and not once more
+// after a halt.
+TEST(EngineControl, CustomEngineIsAskedAfterTheUsersMoveUntilItsMoveIsMade) {
+    TChessBrd board;
+    board.SetCustomEngine(true);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    int asked = 0;
+    std::vector<std::pair<Square, Square>> failures;
+    board.OnCalculateMove = [&](TObject*, Square& oldSq, Square& newSq) {
+        if (++asked >= 3) {
+            oldSq = E7;
+            newSq = E5;
+        }
+    };
+    board.OnCalculationFailed = [&](TObject*, Square oldSq, Square newSq) {
+        failures.emplace_back(oldSq, newSq);
+    };
+    board.update();
+    PumpFor(600);
+    EXPECT_EQ(asked, 0);
+
+    EXPECT_TRUE(board.MoveFromDrop(E2, E4));
+    ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }));
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], std::make_pair(None, None));
+    EXPECT_EQ(board.Position()[E5 - 1], 'p');
+    board.update();
+    PumpFor(600);
+    EXPECT_EQ(asked, 3);
+}
+
+TEST(EngineControl, CustomEngineIsNoLongerAskedAfterAHalt) {
+    TChessBrd board;
+    board.SetCustomEngine(true);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    int asked = 0;
+    board.OnCalculateMove = [&](TObject*, Square&, Square&) { ++asked; };
+    EXPECT_TRUE(board.MoveFromDrop(E2, E4));
+    ASSERT_TRUE(PumpUntil([&] { return asked >= 2; }));
+
+    board.SetComputerPlaysWhite(false);
+    const int whenHalted = asked;
+    board.update();
+    PumpFor(600);
+    EXPECT_EQ(asked, whenHalted);
+}
+
+// The worker on its own, linked to a board of the test's making. The test changes that board
+// only where the real one does: while the worker waits for one of its calls.
+class ChessThreadTest : public testing::Test {
+protected:
+    ChessThreadTest() {
+        std::copy_n(StartPlacement, 64, Board.begin() + 1);
+        TBoardLink& link = Engine->BoardLink;
+        link.Board = Board.data();
+        link.WhiteToMove = &WhiteToMove;
+        link.ComputerPlaysWhite = &ComputerPlaysWhite;
+        link.ComputerPlaysBlack = &ComputerPlaysBlack;
+        link.SearchDepth = &SearchDepth;
+        link.ThinkingPriority = &ThinkingPriority;
+        link.CastlingAllowed = &CastlingAllowed;
+        link.EnPassant = &EnPassant;
+        Engine->DeliverMove = [this](Square, Square) {
+            NodesOfSearch.push_back(Engine->Nodes());
+            return false; // this board takes no move
+        };
+        Engine->TurnDone = [this] {
+            if (BetweenCycles)
+                std::exchange(BetweenCycles, nullptr)();
+            Engine->Busy = false;
+            Engine->Park();
+            if (!Engine->StopRequested)
+                Engine->Wake();
+        };
+    }
+
+    std::array<char, 66> Board{};
+    std::atomic<bool> WhiteToMove{true};
+    std::atomic<bool> ComputerPlaysWhite{true};
+    std::atomic<bool> ComputerPlaysBlack{false};
+    std::atomic<int> SearchDepth{1};
+    std::atomic<int> ThinkingPriority{tpNormal};
+    std::atomic<CastleSet> CastlingAllowed{AllCastlingRights};
+    Square EnPassant = None;
+    std::function<void()> BetweenCycles;
+    std::vector<std::uint64_t> NodesOfSearch; // one entry for each move handed over
+    std::unique_ptr<TChessThread> Engine = std::make_unique<TChessThread>();
+};
+
+// A position in which the board refused the engine's move is not searched again; a change of
+// the position is noticed without a wake from outside.
+TEST_F(ChessThreadTest, APositionWhoseMoveWasRefusedIsNotSearchedAgain) {
+    Engine->Wake();
+    ASSERT_TRUE(PumpUntil([&] { return NodesOfSearch.size() == 1; }));
+    PumpFor(300);
+    EXPECT_EQ(NodesOfSearch.size(), 1u);
+
+    BetweenCycles = [&] { std::swap(Board[E2], Board[E4]); };
+    EXPECT_TRUE(PumpUntil([&] { return NodesOfSearch.size() >= 2; }));
+}
+
+// The board writes SearchDepth without a halt; the worker takes it up at its next search.
+TEST_F(ChessThreadTest, SearchDepthIsReadAfreshForEachSearch) {
+    Engine->DeliverMove = [this](Square, Square) {
+        NodesOfSearch.push_back(Engine->Nodes());
+        SearchDepth = 4;
+        return true;
+    };
+    Engine->Wake();
+    ASSERT_TRUE(PumpUntil([&] { return NodesOfSearch.size() >= 2; }));
+    EXPECT_GT(NodesOfSearch[1], 10 * NodesOfSearch[0]);
+}
+
+TEST_F(ChessThreadTest, ReleaseFreesAWorkerWaitingToHandOverItsMove) {
+    Engine->Wake();
+    Engine->WaitForParkOrCall(10s); // the search at depth 1 ends and its move waits
+    Engine.reset();
+    PumpFor(50);
+    EXPECT_TRUE(NodesOfSearch.empty());
+}
+
+} // namespace
