@@ -110,10 +110,10 @@ int RunEngineSearch(const Arguments& arguments) {
     linked->Board.SearchDepth = depth;
     Stopwatch stopwatch;
     engine.ChooseMove();
-    std::printf("move %s score %d nodes %llu time %.3f s (cpu %.3f s) line %s\n",
+    std::printf("move %s score %d nodes %llu seldepth %d time %.3f s (cpu %.3f s) line %s\n",
                 MoveText(engine.BestMove()).c_str(), engine.LastScore(),
-                (unsigned long long)engine.Nodes(), stopwatch.Wall(), stopwatch.Cpu(),
-                LineText(engine.BestLine()).c_str());
+                (unsigned long long)engine.Nodes(), engine.SelectiveDepth(), stopwatch.Wall(),
+                stopwatch.Cpu(), LineText(engine.BestLine()).c_str());
     return 0;
 }
 

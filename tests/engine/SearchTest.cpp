@@ -84,4 +84,15 @@ TEST(EngineSearch, StopRequestedDuringTheSearchEndsIt) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
 }
 
+// Each side has one legal move, a king shuffle, so a deep enough search runs one line down to
+// the last ply the arrays hold, where the node is scored as a leaf.
+TEST(EngineSearch, TheLastPlyIsALeaf) {
+    TLinkedEngine linked;
+    const char* cages = "PPP2p1k/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/K1P2ppp w - -";
+    EXPECT_EQ(linked.Search(cages, MaxPly + 6), 0);
+    EXPECT_EQ(linked.Engine().SelectiveDepth(), MaxPly - 1);
+    EXPECT_EQ(linked.Engine().BestLine().size(), std::size_t(MaxPly - 1));
+    EXPECT_EQ(MoveText(linked.Engine().BestMove()), "a1b1");
+}
+
 } // namespace

@@ -33,6 +33,9 @@ public:
     void EngineUnmakeMove();
     bool IsAttacked(int square, int colour) const;
     bool InCheck(int colour) const;
+    // InCheck of the side to move, remembered so that making this ply's moves can skip the
+    // check test for moves that cannot uncover the king.
+    bool SideToMoveInCheck();
     const EngineBoard& Board() const { return Position; }
     std::span<const MoveEntry> MovesAtPly() const;
 
@@ -48,8 +51,10 @@ private:
     MoveEntry MoveList[MoveListCapacity];
     std::int32_t ListStart[MaxPly + 1] = {};
     std::int32_t ListEnd[MaxPly] = {};
+    std::int32_t ListCursor = 0; // where the generator stores the next entry
     bool ListOverflowed = false;
     UndoRecord UndoStack[MaxPly];
+    bool KnownOutOfCheck[MaxPly + 1] = {};
     std::int32_t HistoryScore[64][64] = {};
 
     void ClearBoard();
@@ -61,6 +66,8 @@ private:
     void MovePiece(int from, int to);
     void AddMove(int from, int to, std::uint8_t flags);
     void AddPromotions(int from, int to, std::uint8_t flags);
+    void AddPieceMove(int from, int to, bool capture);
+    std::int32_t SortKey(int from, int to, bool capture) const;
     void StoreMove(EngineMove move, std::int32_t sortKey);
     template <bool TacticalOnly>
     void Generate();
@@ -71,6 +78,7 @@ private:
     void GenerateCastling();
     void GenerateEnPassant();
     bool CastlingPathIsFree(int to) const;
+    bool MayUncoverKing(EngineMove move) const;
     void PlaceCastlingRook(int to);
     void ReturnCastlingRook(int to);
     bool SlidingAttack(int square, int colour) const;

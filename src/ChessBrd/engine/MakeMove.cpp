@@ -34,6 +34,7 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
         return false;
 
     const int mover = Position.SideToMove;
+    const bool testCheck = !KnownOutOfCheck[Position.Ply] || MayUncoverKing(move);
     UndoStack[Position.Ply] = {move, Position.SquareKind[to], Position.CastleRights,
                                Position.EpTarget};
     ++Position.Ply;
@@ -55,11 +56,31 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
 
     Position.SideToMove = Position.OtherSide;
     Position.OtherSide = mover;
-    if (InCheck(mover)) {
+    if (testCheck && InCheck(mover)) {
         EngineUnmakeMove();
         return false;
     }
+    KnownOutOfCheck[Position.Ply] = false;
     return true;
+}
+
+// A side out of check can only come into check by moving its king, by an en passant capture
+// (two pawns leave the line) or by leaving a line through its king; captures and the square
+// reached only ever block. The king tested is the one InCheck tests.
+bool TChessEngine::MayUncoverKing(EngineMove move) const {
+    const std::uint64_t kings = Position.PieceBits[Position.SideToMove][PieceKing];
+    if (kings == 0)
+        return false;
+    const int king = std::countr_zero(kings);
+    const std::uint64_t lines = Tables.StraightLines[king] | Tables.DiagonalLines[king];
+    return Position.SquareKind[move.From] == PieceKing || (move.Flags & mfEnPassant) ||
+           (lines & SquareBit(move.From));
+}
+
+bool TChessEngine::SideToMoveInCheck() {
+    const bool inCheck = InCheck(Position.SideToMove);
+    KnownOutOfCheck[Position.Ply] = !inCheck;
+    return inCheck;
 }
 
 void TChessEngine::EngineUnmakeMove() {

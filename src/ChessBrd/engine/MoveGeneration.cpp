@@ -25,7 +25,7 @@ template <bool TacticalOnly>
 void TChessEngine::Generate() {
     int ply = Position.Ply;
     ListOverflowed = false;
-    ListEnd[ply] = ListStart[ply];
+    ListCursor = ListStart[ply];
     // Ascending square order, as the move order depends on it.
     for (std::uint64_t own = Position.ColourBits[Position.SideToMove]; own != 0; own &= own - 1) {
         int square = std::countr_zero(own);
@@ -37,7 +37,8 @@ void TChessEngine::Generate() {
     if constexpr (!TacticalOnly)
         GenerateCastling();
     GenerateEnPassant();
-    ListStart[ply + 1] = ListEnd[ply];
+    ListEnd[ply] = ListCursor;
+    ListStart[ply + 1] = ListCursor;
 }
 
 // A pawn already on its last rank is outside the rules and has no move.
@@ -80,7 +81,7 @@ void TChessEngine::GeneratePieceMoves(int from) {
             reach & (TacticalOnly ? theirs : ~Position.ColourBits[Position.SideToMove]);
         for (; targets != 0; targets &= targets - 1) {
             const int to = std::countr_zero(targets);
-            AddMove(from, to, (theirs >> to) & 1 ? mfCapture : 0);
+            AddPieceMove(from, to, (theirs >> to) & 1);
         }
         return;
     }
@@ -92,14 +93,14 @@ void TChessEngine::GeneratePieceMoves(int from) {
                 continue;
             const int to = NearestOnRay(direction, from, occupied);
             if ((theirs >> to) & 1)
-                AddMove(from, to, mfCapture);
+                AddPieceMove(from, to, true);
         } else {
             const std::int8_t* next = Tables.Neighbour[piece][j];
             int to = next[from];
             for (; to >= 0 && Position.SquareOwner[to] == ColourNone; to = next[to])
-                AddMove(from, to, 0);
+                AddPieceMove(from, to, false);
             if (to >= 0 && Position.SquareOwner[to] == Position.OtherSide)
-                AddMove(from, to, mfCapture);
+                AddPieceMove(from, to, true);
         }
     }
 }
@@ -144,10 +145,19 @@ void TChessEngine::AddMove(int from, int to, std::uint8_t flags) {
         AddPromotions(from, to, flags);
         return;
     }
-    const std::int32_t key = (flags & mfCapture) ? CaptureKeyBase + 10 * Position.SquareKind[to] -
-                                                       Position.SquareKind[from]
-                                                 : HistoryScore[from][to];
-    StoreMove({std::uint8_t(from), std::uint8_t(to), 0, flags}, key);
+    StoreMove({std::uint8_t(from), std::uint8_t(to), 0, flags},
+              SortKey(from, to, flags & mfCapture));
+}
+
+// AddMove for a piece other than a pawn, which never promotes.
+void TChessEngine::AddPieceMove(int from, int to, bool capture) {
+    StoreMove({std::uint8_t(from), std::uint8_t(to), 0, capture ? mfCapture : std::uint8_t(0)},
+              SortKey(from, to, capture));
+}
+
+std::int32_t TChessEngine::SortKey(int from, int to, bool capture) const {
+    return capture ? CaptureKeyBase + 10 * Position.SquareKind[to] - Position.SquareKind[from]
+                   : HistoryScore[from][to];
 }
 
 void TChessEngine::AddPromotions(int from, int to, std::uint8_t flags) {
@@ -159,11 +169,10 @@ void TChessEngine::AddPromotions(int from, int to, std::uint8_t flags) {
 
 // A full list marks the node, which the search then scores as a leaf.
 void TChessEngine::StoreMove(EngineMove move, std::int32_t sortKey) {
-    std::int32_t& end = ListEnd[Position.Ply];
-    if (end == MoveListCapacity) {
+    if (ListCursor == MoveListCapacity) {
         ListOverflowed = true;
         return;
     }
-    MoveList[end] = {move, sortKey};
-    ++end;
+    MoveList[ListCursor] = {move, sortKey};
+    ++ListCursor;
 }

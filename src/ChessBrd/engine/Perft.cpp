@@ -6,6 +6,7 @@ std::uint64_t TChessEngine::Perft(int depth) {
     if (depth <= 0)
         return 1;
     const int ply = Position.Ply;
+    SideToMoveInCheck();
     GenerateMoves();
     std::uint64_t leaves = 0;
     for (int i = ListStart[ply]; i < ListEnd[ply]; ++i) {

@@ -44,7 +44,7 @@ int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     LineLength[ply] = ply;
     if (AtCapacity())
         return CapacityScore();
-    const bool inCheck = InCheck(Position.SideToMove);
+    const bool inCheck = SideToMoveInCheck();
     if (inCheck)
         ++depth; // the children are searched at this node's own depth
     GenerateMoves();
@@ -82,7 +82,7 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     LineLength[ply] = ply;
     if (AtCapacity())
         return CapacityScore();
-    const bool inCheck = InCheck(Position.SideToMove);
+    const bool inCheck = SideToMoveInCheck();
     if (inCheck) {
         GenerateMoves();
     } else {
@@ -167,7 +167,7 @@ bool TChessEngine::AtCapacity() const {
 }
 
 int TChessEngine::CapacityScore() {
-    if (InCheck(Position.SideToMove) && !HasLegalMove())
+    if (SideToMoveInCheck() && !HasLegalMove())
         return Position.Ply - MateScore;
     return Evaluate();
 }
