@@ -6,6 +6,7 @@
 #include "ChessBrd/ChessEvents.h"
 #include "ChessBrd/ChessTypes.h"
 #include "platform/Bitmap.h"
+#include "platform/DragImage.h"
 #include "platform/Font.h"
 #include "platform/GraphicControl.h"
 #include "platform/Types.h"
@@ -172,6 +173,12 @@ public:
 protected:
     void Paint() override;
     void Loaded() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+    void DragDrop(TObject* source, int x, int y) override;
+    void DragCanceled() override;
     // Runs the custom-engine check after the inherited handling of every event.
     bool event(QEvent* event) override;
 
@@ -226,8 +233,24 @@ private:
     QRect CellRect(Square square) const;
     std::array<QLine, 14> GridLines() const;
 
+    // ---- Mouse and resizing ----
+    Square SquareAt(int x, int y) const;
+    QPoint SquareTopLeft(Square square) const;
+    QWidget* HostWindow();
+    QPoint InHostWindow(QPoint point) const;
+    QImage PieceImageOf(char piece) const;
+    void DragPieceImageTo(int x, int y);
+    void PutDraggedPieceBack();
+    bool InResizeCorner(int x, int y) const;
+    void ResizeTowards(int x, int y);
+
     // ---- Animation ----
     void AnimateMove(Square from, Square to, int delay);
+    void SlidePiece(Square from, Square to, int delay);
+    void AnimateLine(int x1, int y1, int x2, int y2, int delay);
+    void AnimateAlongX(int x1, int x2, int y, int delay);
+    void AnimateAlongY(int y1, int y2, int x, int delay);
+    void AnimateStep(int x, int y, int delay);
 
     // ---- Engine hand-off ----
     void EngineTurnDone();
@@ -298,4 +321,6 @@ private:
     Square DragFromSquare = None;
     Square DropSquare = None;
     bool Resizing = false;
+    TCursor NormalCursor = crDefault; // the last cursor that was not a sizing cursor
+    TDragImage DragImage;             // the dragged or sliding piece
 };

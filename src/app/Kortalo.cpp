@@ -1,10 +1,24 @@
+#include "Fonts.h"
 #include "uMain.h"
 
 #include <QApplication>
+#include <QIcon>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    TFMain main;
-    main.show();
-    return app.exec();
+static QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/app/icons/kortalo-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// The program takes no command line: the toolkit sees the program's name alone.
+int main(int, char** argv) {
+    int argumentCount = 1;
+    QApplication Application(argumentCount, argv);
+    InstallFontSubstitutes();
+    TFMain FMain;
+    Application.setWindowIcon(ProgramIcon());
+    FMain.show();
+    FMain.activateWindow();
+    return Application.exec();
 }

@@ -1,7 +1,273 @@
 #include "uMain.h"
 
-#include "ChessBrd/ChessBrd.h"
+#include "Fonts.h"
+#include "Maker.h"
+#include "WindowPlacement.h"
+#include "uAbout.h"
+#include "uHelp.h"
+#include "ui_uMain.h"
 
-TFMain::TFMain(QWidget* parent) : QMainWindow(parent), ChessBrd1(new TChessBrd(this)) {
-    setCentralWidget(ChessBrd1);
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
+    Q_INIT_RESOURCE(Kortalo);
+    Layout->setupUi(this);
+    OuterSize = size();
+    setFont(FormFont());
+    ApplyBoardSettings();
+    ConnectBoardEvents();
+    ConnectCommands();
+    CentreOnScreen(this);
+    FormCreate();
+}
+
+TFMain::~TFMain() = default;
+
+// The board's settings as the window stores them, in the order of the board's properties.
+void TFMain::ApplyBoardSettings() {
+    TFont coordFont;
+    coordFont.Color = clWhite;
+    coordFont.SetHeight(-9);
+    coordFont.Name = "MS Sans Serif";
+    coordFont.Bold = true;
+
+    TChessBrd* board = Layout->ChessBrd1;
+    board->BeginLoading();
+    board->SetAnimateMoves(true);
+    board->SetAnimationDelay(0);
+    board->SetBoardLines(true);
+    board->SetBorderColor(RGB(119, 0, 0));
+    board->SetCastlingAllowed(AllCastlingRights);
+    board->SetComputerPlaysBlack(true);
+    board->SetComputerPlaysWhite(false);
+    board->SetNetworkPlaysWhite(false);
+    board->SetNetworkPlaysBlack(false);
+    board->SetThinking(false);
+    board->SetCoordFont(coordFont);
+    board->SetCurrentMove(1);
+    board->SetDisplayCoords({West, North, East, South});
+    board->SetCustomEngine(false);
+    board->SetEnPassant(None);
+    board->SetPosition(StartPlacement);
+    board->SetResizable(false);
+    board->SetResizeMinSize(100);
+    board->SetResizeMaxSize(1000);
+    board->SetSearchDepth(1);
+    board->SetSizeOfBorder(24);
+    board->SetSizeOfSquare(40);
+    board->SetSquareColorDark(clGray);
+    board->SetSquareColorLight(clSilver);
+    board->SetWhiteOnTop(false);
+    board->SetWhiteToMove(true);
+    board->SetThinkingPriority(tpNormal);
+    board->EndLoading();
+}
+
+void TFMain::ConnectBoardEvents() {
+    TChessBrd* board = Layout->ChessBrd1;
+    board->OnLegalMove = std::bind_front(&TFMain::ChessBrd1LegalMove, this);
+    board->OnCheck = std::bind_front(&TFMain::ChessBrd1Check, this);
+    board->OnMate = std::bind_front(&TFMain::ChessBrd1Mate, this);
+    board->OnIllegalMove = std::bind_front(&TFMain::ChessBrd1IllegalMove, this);
+    board->OnNoMatingMaterial = std::bind_front(&TFMain::ChessBrd1NoMatingMaterial, this);
+    board->OnThreefoldPosition = std::bind_front(&TFMain::ChessBrd1ThreefoldPosition, this);
+    board->OnCalculationFailed = std::bind_front(&TFMain::ChessBrd1CalculationFailed, this);
+}
+
+void TFMain::ConnectCommands() {
+    connect(Layout->Game1, &QMenu::aboutToShow, this, &TFMain::Game1Click);
+    connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
+    connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
+    connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
+    connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
+    connect(Layout->Easy1, &QAction::triggered, this, &TFMain::Easy1Click);
+    connect(Layout->Medium1, &QAction::triggered, this, &TFMain::Medium1Click);
+    connect(Layout->Difficult1, &QAction::triggered, this, &TFMain::Difficult1Click);
+    connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
+    connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
+    connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
+    connect(Layout->Label2, &TClickLabel::Clicked, this, &TFMain::Medium1Click);
+    for (TClickLabel* link : {Layout->Panel3, Layout->Image1, Layout->Label3})
+        connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
+}
+
+// The stored size is the outer one: the window manager's frame comes off the client area,
+// but never so much that the controls no longer fit.
+void TFMain::FitOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect controls = Layout->centralwidget->childrenRect();
+    const QSize needed(controls.right() + 1 + controls.left(),
+                       menuBar()->height() + controls.bottom() + 1 + controls.left());
+    resize((OuterSize - frame).expandedTo(needed));
+    CentreOnScreen(this);
+}
+
+// A Game shortcut acts only after the menu's own enabling has run, as opening the menu would.
+bool TFMain::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsGameShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+        Game1Click();
+    return QMainWindow::event(event);
+}
+
+bool TFMain::IsGameShortcut(const QKeySequence& keys) const {
+    for (const QAction* item : Layout->Game1->actions())
+        if (!item->shortcut().isEmpty() && item->shortcut() == keys)
+            return true;
+    return false;
+}
+
+// Only the first activation counts: a closing modal dialog hands the focus back without it.
+void TFMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || Activated)
+        return;
+    Activated = true;
+    FitOuterSize();
+    QTimer::singleShot(0, this, &TFMain::FormActivate);
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    FormClose();
+}
+
+void TFMain::FormCreate() {
+    GameRunning = true;
+    Easy1Click();
+}
+
+void TFMain::FormActivate() {
+    About1Click();
+}
+
+// Nothing of the window or the board is torn down: the engine is parked, and the process
+// ends here, even while the engine was thinking.
+void TFMain::FormClose() {
+    Layout->ChessBrd1->HaltEngine();
+    std::_Exit(0);
+}
+
+void TFMain::Game1Click() {
+    Layout->MoveBack1->setEnabled(false);
+    if (GameRunning && Layout->ChessBrd1->ShownMove() != 1)
+        Layout->MoveBack1->setEnabled(true);
+}
+
+void TFMain::NewGame1Click() {
+    ClearMessage();
+    Layout->ChessBrd1->NewGame();
+    Layout->PlayBox->setText("White plays");
+    GameRunning = true;
+}
+
+// Takes back the engine's answer and the user's move before it.
+void TFMain::MoveBack1Click() {
+    ClearMessage();
+    Layout->ChessBrd1->MoveBack();
+    Layout->ChessBrd1->MoveBack();
+    ShowSideToMove();
+}
+
+void TFMain::Exit1Click() {
+    close();
+}
+
+void TFMain::VeryEasy1Click() {
+    SelectLevel(Layout->VeryEasy1, 1);
+}
+
+void TFMain::Easy1Click() {
+    SelectLevel(Layout->Easy1, 2);
+}
+
+void TFMain::Medium1Click() {
+    SelectLevel(Layout->Medium1, 3);
+}
+
+void TFMain::Difficult1Click() {
+    SelectLevel(Layout->Difficult1, 5);
+}
+
+void TFMain::VeryDifficult1Click() {
+    SelectLevel(Layout->VeryDifficult1, 6);
+}
+
+void TFMain::SelectLevel(QAction* item, int depth) {
+    Layout->ChessBrd1->SetSearchDepth(depth);
+    UncheckLevels();
+    item->setChecked(true);
+}
+
+void TFMain::UncheckLevels() {
+    for (QAction* item : Layout->Level1->actions())
+        item->setChecked(false);
+}
+
+void TFMain::QuickHelp1Click() {
+    TFHelp dialog(this);
+    dialog.exec();
+}
+
+void TFMain::About1Click() {
+    TFAbout dialog(this);
+    dialog.exec();
+}
+
+void TFMain::Label3Click() {
+    OpenMakerWebPage();
+}
+
+void TFMain::ChessBrd1LegalMove(TObject*, Square, Square) {
+    ClearMessage();
+    ShowSideToMove();
+}
+
+void TFMain::ChessBrd1Check(TObject*, Square, Square) {
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Check!");
+}
+
+void TFMain::ChessBrd1Mate(TObject*, Square, Square) {
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Mate!");
+    Layout->PlayBox->clear();
+    GameRunning = false;
+}
+
+void TFMain::ChessBrd1IllegalMove(TObject*, Square) {
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Illegal Move!");
+}
+
+void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), "No Mating Material!");
+    GameRunning = false;
+}
+
+void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
+    ShowMessage(ToQColor(clGreen), ToQColor(clWhite), "Threefold Position");
+    GameRunning = false;
+}
+
+void TFMain::ChessBrd1CalculationFailed(TObject*, Square, Square) {
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Error: calculation next move failed!");
+    GameRunning = false;
+}
+
+void TFMain::ShowMessage(const QColor& color, const QColor& textColor, const QString& caption) {
+    QPalette palette = Layout->MsgBox->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, textColor);
+    Layout->MsgBox->setPalette(palette);
+    Layout->MsgBox->setText(caption);
+}
+
+void TFMain::ClearMessage() {
+    ShowMessage(palette().color(QPalette::Button), Qt::black, QString());
+}
+
+void TFMain::ShowSideToMove() {
+    Layout->PlayBox->setText(Layout->ChessBrd1->WhiteToMove() ? "White plays" : "Black plays");
 }

@@ -1,16 +1,72 @@
 #pragma once
 
+#include "ChessBrd/ChessTypes.h"
+#include "platform/Types.h"
+
 #include <QMainWindow>
+#include <memory>
 
-class TChessBrd;
+namespace Ui {
+class TFMain;
+}
 
-// The main window: one board, its menu and two status panels.
+class QAction;
+
+// The main window: one board on which the user plays White against the engine, the maker's
+// banner, the menu and two status panels.
 class TFMain : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TFMain(QWidget* parent = nullptr);
+    ~TFMain() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    TChessBrd* ChessBrd1;
+    void ApplyBoardSettings();
+    void ConnectBoardEvents();
+    void ConnectCommands();
+    void FitOuterSize();
+    bool IsGameShortcut(const QKeySequence& keys) const;
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    // ---- Menu commands ----
+    void Game1Click();
+    void NewGame1Click();
+    void MoveBack1Click();
+    void Exit1Click();
+    void VeryEasy1Click();
+    void Easy1Click();
+    void Medium1Click();
+    void Difficult1Click();
+    void VeryDifficult1Click();
+    void QuickHelp1Click();
+    void About1Click();
+    void Label3Click();
+    void SelectLevel(QAction* item, int depth);
+    void UncheckLevels();
+
+    // ---- Status panels ----
+    void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
+    void ChessBrd1Check(TObject* Sender, Square oldSq, Square newSq);
+    void ChessBrd1Mate(TObject* Sender, Square oldSq, Square newSq);
+    void ChessBrd1IllegalMove(TObject* Sender, Square square);
+    void ChessBrd1NoMatingMaterial(TObject* Sender);
+    void ChessBrd1ThreefoldPosition(TObject* Sender);
+    void ChessBrd1CalculationFailed(TObject* Sender, Square oldSq, Square newSq);
+    void ShowMessage(const QColor& color, const QColor& textColor, const QString& caption);
+    void ClearMessage();
+    void ShowSideToMove();
+
+    std::unique_ptr<Ui::TFMain> Layout;
+    QSize OuterSize;
+    bool GameRunning = false;
+    bool Activated = false;
 };

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TGraphicControl::TGraphicControl(QWidget* parent) : QWidget(parent) {
+TGraphicControl::TGraphicControl(QWidget* parent) : TDragControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     MatchSurfaceToSize();
 }

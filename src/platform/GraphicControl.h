@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/DragControl.h"
 
 #include <QImage>
 #include <QWidget>
@@ -8,7 +9,7 @@
 // A control that draws into a picture of its own: every drawing call paints into that picture
 // at once, and the window system's paint requests only copy it to the screen. Tests read
 // its pixels.
-class TGraphicControl : public QWidget {
+class TGraphicControl : public TDragControl {
     Q_OBJECT
 
 public:

@@ -1,0 +1,146 @@
+#include "ChessBrd/ChessBrd.h"
+#include "platform/ImageList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ResizeCornerSize = 10;
+
+bool IsSizingCursor(TCursor cursor) {
+    return cursor == crSizeNS || cursor == crSizeWE || cursor == crSizeNWSE;
+}
+
+} // namespace
+
+Square TChessBrd::SquareAt(int x, int y) const {
+    const int size = SizeOfSquare();
+    const int dx = x - BoardOrigin.x();
+    const int dy = y - BoardOrigin.y();
+    if (dx < 0 || dx >= 8 * size || dy < 0 || dy >= 8 * size)
+        return None;
+    int column = std::min(7, int(double(dx) / size));
+    int row = std::min(7, int(double(dy) / size));
+    if (WhiteOnTop()) {
+        column = 7 - column;
+        row = 7 - row;
+    }
+    return Square(row * 8 + column + 1);
+}
+
+QPoint TChessBrd::SquareTopLeft(Square square) const {
+    int column = (square - 1) % 8;
+    int row = (square - 1) / 8;
+    if (WhiteOnTop()) {
+        column = 7 - column;
+        row = 7 - row;
+    }
+    return BoardOrigin + QPoint(column, row) * SizeOfSquare();
+}
+
+// The drag image lies over the window that holds the board; a board without one is its own
+// window.
+QWidget* TChessBrd::HostWindow() {
+    return parentWidget() ? parentWidget() : this;
+}
+
+QPoint TChessBrd::InHostWindow(QPoint point) const {
+    return parentWidget() ? point + QPoint(Left(), Top()) : point;
+}
+
+QImage TChessBrd::PieceImageOf(char piece) const {
+    return PieceImages->MaskedImage(ImageIndexOf(piece));
+}
+
+// Any button may start a drag and any piece may be taken up: whether a drop is accepted
+// decides.
+void TChessBrd::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TGraphicControl::MouseDown(button, shift, x, y);
+    const Square square = SquareAt(x, y);
+    if (square == None || Board[square] == ' ')
+        return;
+    DragFromSquare = square;
+    BeginDrag(false);
+}
+
+void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+    TGraphicControl::DragOver(source, x, y, state, accept);
+    if (source != this)
+        return;
+    DragPieceImageTo(x, y);
+    const Square square = SquareAt(x, y);
+    if (!Thinking() && (square == DragFromSquare || IsLegalMove(DragFromSquare, square)))
+        accept = true;
+}
+
+// The first call of a drag, and the first after an engine move ended the image, takes the
+// piece off its square.
+void TChessBrd::DragPieceImageTo(int x, int y) {
+    const int half = SizeOfSquare() / 2;
+    const QPoint imageCorner = InHostWindow(QPoint(x - half, y - half));
+    if (!DragImage.Dragging()) {
+        PaintSquare(DragFromSquare);
+        DrawGridLines();
+        DragImage.Choose(PieceImageOf(Board[DragFromSquare]), QPoint(0, 0));
+        DragImage.ShowOver(HostWindow(), imageCorner);
+    }
+    DragImage.MoveTo(imageCorner);
+}
+
+// A drop that the rules refuse can still arrive when a host's OnDragOver accepted it; the
+// piece then goes back rather than leave its square showing empty.
+void TChessBrd::DragDrop(TObject* source, int x, int y) {
+    TGraphicControl::DragDrop(source, x, y);
+    DragImage.End();
+    if (source != this)
+        return;
+    DropSquare = SquareAt(x, y);
+    if (DropSquare != DragFromSquare && MoveFromDrop(DragFromSquare, DropSquare))
+        return;
+    PutDraggedPieceBack();
+}
+
+void TChessBrd::DragCanceled() {
+    DragImage.End();
+    PutDraggedPieceBack();
+    if (OnIllegalMove)
+        OnIllegalMove(this, DragFromSquare);
+}
+
+void TChessBrd::PutDraggedPieceBack() {
+    DrawPiece(DragFromSquare, Board[DragFromSquare]);
+}
+
+void TChessBrd::MouseMove(TShiftState shift, int x, int y) {
+    TGraphicControl::MouseMove(shift, x, y);
+    const TCursor current = cursor().shape();
+    if (!IsSizingCursor(current))
+        NormalCursor = current;
+    if (Resizable() && InResizeCorner(x, y)) {
+        setCursor(crSizeNWSE);
+        if (shift.testFlag(ssLeft))
+            Resizing = true;
+    } else if (Resizable() && !Resizing) {
+        setCursor(NormalCursor);
+    }
+    if (Resizable() && Resizing)
+        ResizeTowards(x, y);
+}
+
+bool TChessBrd::InResizeCorner(int x, int y) const {
+    return x >= Width() - ResizeCornerSize && x <= Width() && y >= Height() - ResizeCornerSize &&
+           y <= Height();
+}
+
+// Only the width is set: the repaint's size rule squares the control, so the board closes in
+// on the pointer over successive moves.
+void TChessBrd::ResizeTowards(int x, int y) {
+    const int width = std::min(std::max(std::max(x, y), ResizeMinSize()), ResizeMaxSize());
+    if (width != Width())
+        SetWidth(width);
+}
+
+void TChessBrd::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    TGraphicControl::MouseUp(button, shift, x, y);
+    Resizing = false;
+}

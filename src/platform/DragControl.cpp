@@ -1,0 +1,258 @@
+#include "platform/DragControl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState ShiftOf(const QMouseEvent* event) {
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    const Qt::MouseButtons buttons = event->buttons();
+    TShiftState shift;
+    shift.setFlag(ssShift, keys.testFlag(Qt::ShiftModifier));
+    shift.setFlag(ssAlt, keys.testFlag(Qt::AltModifier));
+    shift.setFlag(ssCtrl, keys.testFlag(Qt::ControlModifier));
+    shift.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
+    shift.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
+    shift.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+    return shift;
+}
+
+QPoint LocalPoint(const QMouseEvent* event) {
+    return event->position().toPoint();
+}
+
+QPoint GlobalPoint(const QMouseEvent* event) {
+    return event->globalPosition().toPoint();
+}
+
+} // namespace
+
+TDragControl::TDragControl(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
+
+TDragControl::~TDragControl() {
+    EndDragState();
+}
+
+void TDragControl::BeginDrag(bool immediate) {
+    if (State != DragState::Idle)
+        return;
+    State = DragState::Pending;
+    qApp->installEventFilter(this);
+    if (immediate) {
+        StartDrag();
+        DragTo(PressPoint);
+    }
+}
+
+void TDragControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TDragControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TDragControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TDragControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TDragControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TDragControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+    accept = false;
+    if (OnDragOver)
+        OnDragOver(this, source, x, y, state, accept);
+}
+
+void TDragControl::DragDrop(TObject* source, int x, int y) {
+    if (OnDragDrop)
+        OnDragDrop(this, source, x, y);
+}
+
+void TDragControl::mousePressEvent(QMouseEvent* event) {
+    Press(event, {});
+}
+
+void TDragControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        DblClick();
+    Press(event, ssDouble);
+}
+
+void TDragControl::Press(QMouseEvent* event, TShiftState extra) {
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (!button)
+        return;
+    PressPoint = GlobalPoint(event);
+    ClickPending = *button == mbLeft && !extra.testFlag(ssDouble);
+    if (FDragMode == dmAutomatic && *button == mbLeft)
+        BeginDrag(false);
+    const QPoint at = LocalPoint(event);
+    MouseDown(*button, ShiftOf(event) | extra, at.x(), at.y());
+}
+
+// While a drag runs, the moves belong to the drag and the control sees no mouse moves.
+void TDragControl::mouseMoveEvent(QMouseEvent* event) {
+    if (State == DragState::Pending && PastDragDistance(GlobalPoint(event)))
+        StartDrag();
+    if (State == DragState::Started) {
+        DragTo(GlobalPoint(event));
+        return;
+    }
+    const QPoint at = LocalPoint(event);
+    MouseMove(ShiftOf(event), at.x(), at.y());
+}
+
+void TDragControl::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<TMouseButton> button = ButtonOf(event->button());
+    if (!button)
+        return;
+    const QPoint at = LocalPoint(event);
+    const bool clicked = ClickPending && *button == mbLeft && rect().contains(at);
+    ClickPending = false;
+    if (State == DragState::Started)
+        FinishDrag(GlobalPoint(event));
+    else
+        EndDragState(); // a drag that never passed the drag distance stays a click
+    if (clicked)
+        Click();
+    MouseUp(*button, ShiftOf(event), at.x(), at.y());
+}
+
+bool TDragControl::eventFilter(QObject* watched, QEvent* event) {
+    if (State != DragState::Idle && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelDrag();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TDragControl::PastDragDistance(QPoint position) const {
+    const int distance = QApplication::startDragDistance();
+    return std::abs(position.x() - PressPoint.x()) > distance ||
+           std::abs(position.y() - PressPoint.y()) > distance;
+}
+
+void TDragControl::StartDrag() {
+    State = DragState::Started;
+    ClickPending = false;
+    QApplication::setOverrideCursor(crNoDrop);
+    if (OnStartDrag)
+        OnStartDrag(this);
+}
+
+void TDragControl::DragTo(QPoint globalPosition) {
+    LastPointer = globalPosition;
+    TDragControl* over = ControlAt(globalPosition);
+    TDragState state = dsDragMove;
+    if (over != Target) {
+        LeaveTarget();
+        Target = over;
+        state = dsDragEnter;
+    }
+    TargetAccepts = false;
+    if (Target) {
+        const QPoint at = Target->mapFromGlobal(globalPosition);
+        Target->DragOver(this, at.x(), at.y(), state, TargetAccepts);
+    }
+    TargetAccepts = TargetAccepts && Target;
+    QApplication::changeOverrideCursor(TargetAccepts ? Target->DragCursor() : crNoDrop);
+}
+
+void TDragControl::LeaveTarget() {
+    if (Target) {
+        const QPoint at = Target->mapFromGlobal(LastPointer);
+        bool ignored = false;
+        Target->DragOver(this, at.x(), at.y(), dsDragLeave, ignored);
+    }
+    Target = nullptr;
+    TargetAccepts = false;
+}
+
+// The drag's own state is cleared before the handlers run, so that a handler may open a
+// dialog or start another drag.
+void TDragControl::FinishDrag(QPoint globalPosition) {
+    DragTo(globalPosition);
+    const QPointer<TDragControl> target = TargetAccepts ? Target : nullptr;
+    EndDragState();
+    if (target) {
+        const QPoint at = target->mapFromGlobal(globalPosition);
+        target->DragDrop(this, at.x(), at.y());
+    } else {
+        DragCanceled();
+    }
+    EndDrag(target, globalPosition);
+}
+
+void TDragControl::CancelDrag() {
+    if (State == DragState::Started) {
+        LeaveTarget();
+        EndDragState();
+        DragCanceled();
+        EndDrag(nullptr, LastPointer);
+        return;
+    }
+    EndDragState();
+}
+
+void TDragControl::EndDrag(TDragControl* target, QPoint globalPosition) {
+    if (!OnEndDrag)
+        return;
+    const QPoint at =
+        (target ? static_cast<QWidget*>(target) : this)->mapFromGlobal(globalPosition);
+    OnEndDrag(this, target, at.x(), at.y());
+}
+
+void TDragControl::EndDragState() {
+    if (State == DragState::Started)
+        QApplication::restoreOverrideCursor();
+    if (State != DragState::Idle)
+        qApp->removeEventFilter(this);
+    State = DragState::Idle;
+    Target = nullptr;
+    TargetAccepts = false;
+}
+
+// Drops land only on controls of the dragging control's own window; the drag image above
+// them lets the pointer through.
+TDragControl* TDragControl::ControlAt(QPoint globalPosition) const {
+    QWidget* top = window();
+    const QPoint inTop = top->mapFromGlobal(globalPosition);
+    QWidget* widget = top->childAt(inTop);
+    if (!widget && top->rect().contains(inTop))
+        widget = top;
+    while (widget && !qobject_cast<TDragControl*>(widget))
+        widget = widget->parentWidget();
+    return qobject_cast<TDragControl*>(widget);
+}

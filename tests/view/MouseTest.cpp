@@ -1,0 +1,244 @@
+#include "HostedBoard.h"
+
+#include <QApplication>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Name(Square square) {
+    if (square == None)
+        return "none";
+    return {char('a' + (square - 1) % 8), char('8' - (square - 1) / 8)};
+}
+
+std::optional<Qt::CursorShape> OverrideCursor() {
+    if (const QCursor* cursor = QApplication::overrideCursor())
+        return cursor->shape();
+    return std::nullopt;
+}
+
+class MouseTest : public HostedBoard {
+protected:
+    MouseTest() {
+        Board->OnLegalMove = [this](TObject*, Square from, Square to) {
+            Log.push_back("legal " + Name(from) + Name(to));
+        };
+        Board->OnIllegalMove = [this](TObject*, Square square) {
+            Log.push_back("illegal " + Name(square));
+        };
+        Board->OnClick = [this](TObject*) { Log.push_back("click"); };
+    }
+
+    QImage CellPicture(Square square) const {
+        return Board->Surface().copy(QRect(CellTopLeft(square), QSize(Cell, Cell)));
+    }
+
+    std::vector<std::string> Log;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(MouseTest, PressPointChoosesThePieceToDrag) {
+    struct Case {
+        const char* what;
+        QPoint press;
+        bool whiteOnTop;
+        Square expected;
+    };
+    const int edge = Origin + 8 * Cell;
+    const Case cases[] = {
+        {"empty square", CellCentre(E4), false, None},
+        {"border", QPoint(10, 10), false, None},
+        {"first pixel right of the squares", QPoint(edge, Origin + 5), false, None},
+        {"last pixel of the squares", QPoint(edge - 1, Origin + 5), false, H8},
+        {"bottom-right cell", QPoint(edge - 1, edge - 1), false, H1},
+        {"top-left cell, turned", QPoint(Origin, Origin), true, H1},
+        {"bottom-right cell, turned", QPoint(edge - 1, edge - 1), true, A8},
+    };
+    const std::string start = Placement();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log.clear();
+        Board->SetWhiteOnTop(c.whiteOnTop);
+        Drag(c.press, BesideTheBoard());
+        EXPECT_EQ(Log, c.expected == None ? Events{} : Events{"illegal " + Name(c.expected)});
+        EXPECT_EQ(Placement(), start);
+        EXPECT_EQ(DragImageWidget(), nullptr);
+    }
+}
+
+TEST_F(MouseTest, PressAndReleaseWithinTheDragDistanceIsAClick) {
+    const QPoint press = CellCentre(E2);
+    Press(press);
+    MoveHeld(press + QPoint(QApplication::startDragDistance(), 0));
+    Release(press);
+    EXPECT_EQ(Log, Events{"click"});
+    EXPECT_TRUE(Trace.empty());
+}
+
+TEST_F(MouseTest, DraggingAPawnToALegalSquareMakesTheMove) {
+    const QImage emptyLight = CellPicture(E4);
+    const QImage pawnOnLight = CellPicture(E2);
+    const QPoint release = CellCentre(E4) + QPoint(7, -5);
+    Drag(CellCentre(E2), release);
+
+    EXPECT_EQ(Log, Events{"legal e2e4"});
+    EXPECT_EQ(Board->BoardSlots()[E4], 'P');
+    EXPECT_EQ(Board->BoardSlots()[E2], ' ');
+    EXPECT_EQ(CellPicture(E2), emptyLight);
+    EXPECT_EQ(CellPicture(E4), pawnOnLight);
+    ASSERT_FALSE(Trace.empty());
+    EXPECT_EQ(Trace.back(), InHost(release - QPoint(Cell / 2, Cell / 2)));
+    EXPECT_EQ(DragImageWidget(), nullptr);
+}
+
+TEST_F(MouseTest, RefusedDropPutsThePieceBack) {
+    const QImage pawnOnLight = CellPicture(E2);
+    const QImage emptyLight = CellPicture(E4);
+    const std::pair<const char*, QPoint> drops[] = {
+        {"illegal square", CellCentre(E5)},
+        {"border", QPoint(5, 5)},
+        {"outside the board", BesideTheBoard()},
+    };
+    for (const auto& [what, drop] : drops) {
+        SCOPED_TRACE(what);
+        Log.clear();
+        Press(CellCentre(E2));
+        MoveHeld(CellCentre(E3));
+        EXPECT_EQ(CellPicture(E2), emptyLight);
+        EXPECT_NE(DragImageWidget(), nullptr);
+        MoveHeld(drop);
+        Release(drop);
+        EXPECT_EQ(Log, Events{"illegal e2"});
+        EXPECT_EQ(CellPicture(E2), pawnOnLight);
+        EXPECT_EQ(Board->BoardSlots()[E2], 'P');
+        EXPECT_EQ(DragImageWidget(), nullptr);
+    }
+}
+
+TEST_F(MouseTest, DropOnTheStartSquarePutsThePieceBackSilently) {
+    const QImage pawnOnLight = CellPicture(E2);
+    Press(CellCentre(E2));
+    MoveHeld(CellCentre(E4));
+    MoveHeld(CellCentre(E2) + QPoint(3, 3));
+    Release(CellCentre(E2) + QPoint(3, 3));
+    EXPECT_EQ(Log, Events{});
+    EXPECT_EQ(CellPicture(E2), pawnOnLight);
+}
+
+TEST_F(MouseTest, CursorShowsWhereADropIsAccepted) {
+    Board->SetDragCursor(Qt::PointingHandCursor);
+    Press(CellCentre(E2));
+    MoveHeld(CellCentre(E4));
+    EXPECT_EQ(OverrideCursor(), Qt::PointingHandCursor);
+    MoveHeld(CellCentre(E5));
+    EXPECT_EQ(OverrideCursor(), Qt::ForbiddenCursor);
+    MoveHeld(BesideTheBoard());
+    EXPECT_EQ(OverrideCursor(), Qt::ForbiddenCursor);
+    Release(BesideTheBoard());
+    EXPECT_EQ(OverrideCursor(), std::nullopt);
+}
+
+TEST_F(MouseTest, EscapeCancelsTheDrag) {
+    Press(CellCentre(E2));
+    MoveHeld(CellCentre(E4));
+    QTest::keyClick(Board, Qt::Key_Escape);
+    EXPECT_EQ(Log, Events{"illegal e2"});
+    EXPECT_EQ(DragImageWidget(), nullptr);
+    EXPECT_EQ(OverrideCursor(), std::nullopt);
+
+    MoveHeld(CellCentre(E3));
+    Release(CellCentre(E4));
+    EXPECT_EQ(Log, Events{"illegal e2"});
+    EXPECT_EQ(Board->BoardSlots()[E2], 'P');
+}
+
+// A host's handler may accept what the rules refuse; the move is still refused and the
+// piece must not stay off its square.
+TEST_F(MouseTest, HostAcceptingARefusedDropGetsThePieceBack) {
+    std::vector<TObject*> sources;
+    Board->OnDragOver = [&](TObject* sender, TObject* source, int, int, TDragState, bool& accept) {
+        EXPECT_EQ(sender, Board);
+        EXPECT_FALSE(accept);
+        sources.push_back(source);
+        accept = true;
+    };
+    TObject* endTarget = nullptr;
+    Board->OnEndDrag = [&](TObject*, TObject* target, int, int) { endTarget = target; };
+    const QImage pawnOnLight = CellPicture(E2);
+
+    Drag(CellCentre(E2), CellCentre(E5));
+
+    EXPECT_EQ(Log, Events{});
+    EXPECT_EQ(Board->BoardSlots()[E2], 'P');
+    EXPECT_EQ(CellPicture(E2), pawnOnLight);
+    ASSERT_FALSE(sources.empty());
+    EXPECT_EQ(sources.front(), Board);
+    EXPECT_EQ(endTarget, Board);
+}
+
+TEST_F(MouseTest, DragOfAnotherControlLeavesTheBoardAlone) {
+    auto* other = new TGraphicControl(&Host);
+    other->SetBounds(420, 300, 100, 100);
+    other->SetDragMode(dmAutomatic);
+    other->show();
+    bool ended = false;
+    TObject* endTarget = Board;
+    other->OnEndDrag = [&](TObject*, TObject* target, int, int) {
+        ended = true;
+        endTarget = target;
+    };
+    const QImage before = Board->Surface();
+    const QPoint overE4 = InHost(CellCentre(E4)) - other->pos();
+
+    QTest::mousePress(other, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(other, overE4 + QPoint(0, 10));
+    QTest::mouseMove(other, overE4);
+    EXPECT_EQ(OverrideCursor(), Qt::ForbiddenCursor);
+    QTest::mouseRelease(other, Qt::LeftButton, {}, overE4);
+
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(endTarget, nullptr);
+    EXPECT_EQ(Log, Events{});
+    EXPECT_TRUE(Trace.empty());
+    EXPECT_EQ(Board->Surface(), before);
+}
+
+TEST_F(MouseTest, CornerDragResizesWithinLimitsAndTheRepaintSquares) {
+    Board->SetResizable(true);
+    const QPoint corner(Board->Width() - 5, Board->Height() - 5);
+    Hover(corner);
+    EXPECT_EQ(Board->cursor().shape(), Qt::SizeFDiagCursor);
+    Hover(CellCentre(E4));
+    EXPECT_EQ(Board->cursor().shape(), Qt::ArrowCursor);
+
+    Press(corner);
+    MoveHeld(corner + QPoint(1, 1));
+    const std::pair<QPoint, int> pulls[] = {
+        {QPoint(500, 450), 500}, {QPoint(2000, 10), 1000}, {QPoint(20, 30), 100}};
+    for (const auto& [pointer, width] : pulls) {
+        MoveHeld(pointer);
+        EXPECT_EQ(Board->Width(), width);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Board->Width(), Board->Height());
+    }
+    Release(QPoint(20, 30));
+    const int settled = Board->Width();
+    Hover(QPoint(400, 400));
+    EXPECT_EQ(Board->Width(), settled);
+}
+
+TEST_F(MouseTest, CornerDoesNothingUnlessResizable) {
+    const QPoint corner(Board->Width() - 5, Board->Height() - 5);
+    Hover(corner);
+    EXPECT_EQ(Board->cursor().shape(), Qt::ArrowCursor);
+    Press(corner);
+    MoveHeld(corner + QPoint(1, 1));
+    MoveHeld(QPoint(500, 450));
+    Release(QPoint(500, 450));
+    EXPECT_EQ(Board->Width(), 368);
+    EXPECT_EQ(Board->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
