@@ -1,8 +1,9 @@
 #include "platform/Thread.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <QSocketNotifier>
+#include <cstdint>
 #include <sched.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,27 +15,19 @@ constexpr int NiceOf[] = {0, 10, 5, 0, -5, -10, -15};
 
 } // namespace
 
-// Receives the worker's "a call is waiting" notes on the window thread. The note carries no
-// data: the call itself is passed under the thread's own mutex.
-class TThreadDispatcher : public QObject {
-public:
-    explicit TThreadDispatcher(TThread& owner) : Owner(owner) {}
-
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        Owner.RunPendingCall();
-        return true;
-    }
-
-private:
-    TThread& Owner;
-};
-
-TThread::TThread() : Dispatcher(std::make_unique<TThreadDispatcher>(*this)) {}
+TThread::TThread() : CallSignal(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    CallNotifier = std::make_unique<QSocketNotifier>(CallSignal, QSocketNotifier::Read);
+    QObject::connect(CallNotifier.get(), &QSocketNotifier::activated, [this] {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t taken = read(CallSignal, &count, sizeof count);
+        RunPendingCall();
+    });
+}
 
 TThread::~TThread() {
     Release();
+    CallNotifier.reset();
+    close(CallSignal);
 }
 
 void TThread::Wake() {
@@ -107,9 +100,8 @@ void TThread::Synchronize(const std::function<void()>& call) {
     PendingCall = &call;
     CallDone = false;
     Changed.notify_all();
-    lock.unlock();
-    QCoreApplication::postEvent(Dispatcher.get(), new QEvent(QEvent::User));
-    lock.lock();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t given = write(CallSignal, &one, sizeof one);
     Changed.wait(lock, [this] { return CallDone || Terminating; });
     PendingCall = nullptr;
     ParkIfAsked(lock);

@@ -4,7 +4,8 @@
 // thread, with calls handed to the window thread while the worker waits.
 //
 // All hand-offs between the two threads go through one mutex and one condition variable of
-// our own, so that a race detector sees every ordering the protocol relies on.
+// our own, and the window thread learns of a waiting call through a file descriptor rather than
+// Qt's event queue, so that a race detector sees every ordering the protocol relies on.
 
 #include "platform/Types.h"
 
@@ -15,7 +16,7 @@
 #include <mutex>
 #include <thread>
 
-class QObject;
+class QSocketNotifier;
 
 constexpr bool IsThreadPriority(int value) {
     return value >= tpIdle && value <= tpTimeCritical;
@@ -68,8 +69,6 @@ protected:
     void Release();
 
 private:
-    friend class TThreadDispatcher;
-
     void Run();
     void ParkIfAsked(std::unique_lock<std::mutex>& lock);
     void RunPendingCall();
@@ -78,7 +77,8 @@ private:
     mutable std::mutex Mutex;
     std::condition_variable Changed;
     std::thread Worker;
-    std::unique_ptr<QObject> Dispatcher; // lives on the window thread and runs handed-over calls
+    int CallSignal = -1; // readable while a call waits for the window thread
+    std::unique_ptr<QSocketNotifier> CallNotifier;
     const std::function<void()>* PendingCall = nullptr; // the worker's call, while it waits
     bool CallDone = false;
     bool RunningCall = false; // window thread only
