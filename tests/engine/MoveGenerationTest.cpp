@@ -169,6 +169,11 @@ TEST(EngineGeneration, PositionsOutsideTheModelStayOnTheBoard) {
     // An en passant square off its rank is ignored.
     linked.Load("4k3/8/8/8/8/8/8/PP2K3 w - h1");
     EXPECT_EQ(linked.Position().EpTarget, -1);
+    // Without the pawn that passed it, an en passant square would let a pawn take a rook.
+    linked.Load("4k3/8/8/2Pr4/8/8/8/4K3 w - d6");
+    EXPECT_EQ(linked.Position().EpTarget, -1);
+    linked.Load("4k3/8/8/2Pp4/8/8/8/4K3 w - d6");
+    EXPECT_EQ(linked.Position().EpTarget, D6 - 1);
 }
 
 TEST(EngineGeneration, LoadDropsRightsWithoutTheirPieces) {

@@ -73,6 +73,15 @@ void TChessEngine::ReadRights() {
 // any other value would send the en passant rules off the board.
 void TChessEngine::ReadEnPassant() {
     int target = int(*BoardLink.EnPassant) - 1;
-    int passedRow = Position.SideToMove == ColourWhite ? 2 : 5;
-    Position.EpTarget = target >= 0 && target < 64 && target / 8 == passedRow ? target : -1;
+    bool whiteToMove = Position.SideToMove == ColourWhite;
+    int passedRow = whiteToMove ? 2 : 5;
+    Position.EpTarget = -1;
+    if (target < 0 || target >= 64 || target / 8 != passedRow)
+        return;
+    // An en passant capture removes the pawn behind the square; without the pawn that just
+    // made its double step there, it would take whatever stands there instead.
+    int pawnSquare = whiteToMove ? target + 8 : target - 8;
+    if (Position.SquareKind[target] == PieceNone && Position.SquareKind[pawnSquare] == PiecePawn &&
+        Position.SquareOwner[pawnSquare] == Position.OtherSide)
+        Position.EpTarget = target;
 }

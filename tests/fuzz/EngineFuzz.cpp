@@ -1,0 +1,65 @@
+// Searches whatever position the bytes describe, and checks that making and unmaking every
+// move restores the engine's board exactly.
+
+#include "ChessBrd/engine/StandaloneBoard.h"
+#include "FuzzInput.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view PieceLetters = "PNBRQKpnbrqk";
+
+// Each side gets at most the material of a game with a promotion or two: a board crowded with
+// queens makes every search explode in captures without telling anything new.
+constexpr int MostOfEach[12] = {8, 2, 2, 2, 2, 1, 8, 2, 2, 2, 2, 1};
+
+void SetPosition(TStandaloneBoard& board, TFuzzInput& input) {
+    int placed[12] = {};
+    board.Board[0] = '_';
+    for (int slot = 1; slot <= 64; ++slot) {
+        std::uint8_t byte = input.Byte();
+        std::size_t kind = (byte / 4) % PieceLetters.size();
+        bool piece = byte % 4 == 1 && placed[kind] < MostOfEach[kind];
+        placed[kind] += piece;
+        board.Board[slot] = piece ? PieceLetters[kind] : ' ';
+    }
+    board.Board[65] = '\0';
+    board.WhiteToMove = input.Byte() & 1;
+    board.CastlingAllowed = CastleSet(input.Byte() & 15);
+    board.EnPassant = Square(input.Byte() % 65);
+}
+
+void CheckMakeUnmakeRestores(TChessEngine& engine) {
+    engine.GenerateMoves();
+    for (const MoveEntry& entry : engine.MovesAtPly()) {
+        EngineBoard before = engine.Board();
+        if (engine.EngineMakeMove(entry.Move))
+            engine.EngineUnmakeMove();
+        if (!(engine.Board() == before)) {
+            std::fprintf(stderr, "make and unmake of %s did not restore the board\n",
+                         MoveText(entry.Move).c_str());
+            std::abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TFuzzInput input(data, size);
+    TStandaloneBoard board;
+    SetPosition(board, input);
+    board.SearchDepth = 1 + input.Byte() % 3;
+    TChessEngine engine;
+    board.LinkTo(engine);
+
+    engine.LoadPosition();
+    CheckMakeUnmakeRestores(engine);
+    engine.LoadPosition();
+    engine.Perft(2);
+    engine.ChooseMove();
+    return 0;
+}
