@@ -45,6 +45,8 @@ TEST(Properties, ConstructionValues) {
     EXPECT_TRUE(board.WhiteToMove());
     EXPECT_EQ(board.ThinkingPriority(), tpNormal);
     EXPECT_EQ(board.Version(), "");
+    EXPECT_EQ(board.DragCursor(), crDrag);
+    EXPECT_EQ(board.DragMode(), dmManual);
     EXPECT_TRUE(board.isEnabled());
     EXPECT_TRUE(board.isVisibleTo(&host));
     EXPECT_EQ(board.Width(), 368);
@@ -67,7 +69,16 @@ TEST(Properties, EveryEventStartsEmpty) {
                              bool(board.OnStaleMate),
                              bool(board.OnCalculateMove),
                              bool(board.OnCalculationFailed),
-                             bool(board.OnThreefoldPosition)};
+                             bool(board.OnThreefoldPosition),
+                             bool(board.OnClick),
+                             bool(board.OnDblClick),
+                             bool(board.OnDragDrop),
+                             bool(board.OnDragOver),
+                             bool(board.OnEndDrag),
+                             bool(board.OnMouseDown),
+                             bool(board.OnMouseMove),
+                             bool(board.OnMouseUp),
+                             bool(board.OnStartDrag)};
     for (std::size_t i = 0; i < std::size(assigned); ++i)
         EXPECT_FALSE(assigned[i]) << "event " << i;
 }
