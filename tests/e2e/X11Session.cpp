@@ -1,0 +1,79 @@
+#include "X11Session.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+X11Session::X11Session() {
+    // With -displayfd the server takes the first free display and writes its number to us.
+    Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!Server.waitForStarted(5000))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!Server.canReadLine() && clock.elapsed() < 10000)
+        Server.waitForReadyRead(200);
+    const QString number = QString::fromLatin1(Server.readLine()).trimmed();
+    if (!number.isEmpty())
+        Display = ":" + number;
+}
+
+X11Session::~X11Session() {
+    Server.terminate();
+    if (!Server.waitForFinished(3000))
+        Server.kill();
+    Server.waitForFinished(3000);
+}
+
+QProcessEnvironment X11Session::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", Display);
+    return environment;
+}
+
+std::optional<QString> X11Session::Run(const QString& program, const QStringList& arguments,
+                                       int timeoutMs) const {
+    QProcess tool;
+    tool.setProcessEnvironment(Environment());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+std::optional<QString> X11Session::WaitForWindow(const QString& namePattern, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (auto found = Run("xdotool", {"search", "--onlyvisible", "--name", namePattern}))
+            if (const QStringList ids = found->split('\n', Qt::SkipEmptyParts); !ids.isEmpty())
+                return ids.first();
+        QThread::msleep(100);
+    } while (clock.elapsed() < timeoutMs);
+    return std::nullopt;
+}
+
+bool X11Session::HasWindow(const QString& namePattern) const {
+    const auto found = Run("xdotool", {"search", "--onlyvisible", "--name", namePattern});
+    return found && !found->trimmed().isEmpty();
+}
+
+bool X11Session::WaitForNoWindow(const QString& namePattern, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (HasWindow(namePattern)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QImage X11Session::Screenshot(const QString& savePath) const {
+    if (!Run("import", {"-window", "root", savePath}))
+        return {};
+    return QImage(savePath).convertToFormat(QImage::Format_RGB32);
+}

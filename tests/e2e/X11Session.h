@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// A private X server (Xvfb on a display number it picks itself) and the X tools that drive
+// programs on it. Every program runs from an argument list; no shell is involved.
+class X11Session {
+public:
+    X11Session();
+    ~X11Session();
+    X11Session(const X11Session&) = delete;
+    X11Session& operator=(const X11Session&) = delete;
+
+    bool IsRunning() const { return !Display.isEmpty(); }
+    // The environment for a program on this display: the parent's, with DISPLAY replaced.
+    QProcessEnvironment Environment() const;
+
+    // Runs a tool to its end and gives its standard output; nothing when it fails.
+    std::optional<QString> Run(const QString& program, const QStringList& arguments,
+                               int timeoutMs = 10000) const;
+    // The first window whose name matches the pattern, polled until the timeout.
+    std::optional<QString> WaitForWindow(const QString& namePattern, int timeoutMs) const;
+    bool WaitForNoWindow(const QString& namePattern, int timeoutMs) const;
+    bool HasWindow(const QString& namePattern) const;
+
+    // The whole screen, also saved under the given path for a person to look at.
+    QImage Screenshot(const QString& savePath) const;
+
+private:
+    QProcess Server;
+    QString Display;
+};
