@@ -154,6 +154,19 @@ TEST_F(MouseTest, EscapeCancelsTheDrag) {
     EXPECT_EQ(Board->BoardSlots()[E2], 'P');
 }
 
+TEST_F(MouseTest, NoDropIsAcceptedWhileTheEngineThinks) {
+    Board->SetSearchDepth(8);
+    Board->SetComputerPlaysWhite(true);
+    Board->StartComputerTurn();
+    for (int i = 0; i < 200 && !Board->Thinking(); ++i)
+        QTest::qWait(5);
+    ASSERT_TRUE(Board->Thinking());
+    Drag(CellCentre(E2), CellCentre(E4));
+    ASSERT_TRUE(Board->Thinking());
+    EXPECT_EQ(Log, Events{"illegal e2"});
+    EXPECT_EQ(Board->BoardSlots()[E2], 'P');
+}
+
 // A host's handler may accept what the rules refuse; the move is still refused and the
 // piece must not stay off its square.
 TEST_F(MouseTest, HostAcceptingARefusedDropGetsThePieceBack) {
