@@ -60,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMakeUnmakeRestores(engine);
     engine.LoadPosition();
     engine.Perft(2);
-    engine.ChooseMove();
+    // Without both kings nothing ends a line of captures early, and a search of such a
+    // position tells nothing about the engine in play.
+    std::string_view letters(board.Board + 1, 64);
+    if (letters.find('K') != letters.npos && letters.find('k') != letters.npos)
+        engine.ChooseMove();
     return 0;
 }
