@@ -34,11 +34,11 @@ void SetUpFen(TChessBrd& board, const char* fen) {
     board.SetEnPassant(position->EnPassant);
 }
 
-// Runs the event loop until the condition holds.
+// Runs the event loop until the condition holds, sleeping while there is nothing to do.
 template <typename Condition>
 void RunUntil(Condition condition) {
     while (!condition())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void RunFor(int milliseconds) {
