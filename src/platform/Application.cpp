@@ -5,3 +5,7 @@
 void Application::ProcessMessages() {
     QCoreApplication::processEvents();
 }
+
+void Application::ProcessMessagesExceptUserInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -7,4 +7,8 @@ namespace Application {
 // wait for something without freezing the window.
 void ProcessMessages();
 
+// The same, but mouse and key input stays queued until the next full handling of events, so
+// that the user cannot start something new in the middle of the wait.
+void ProcessMessagesExceptUserInput();
+
 } // namespace Application

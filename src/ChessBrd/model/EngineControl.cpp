@@ -36,9 +36,11 @@ void TChessBrd::HaltEngine() {
 // A halt asked for from inside the worker's own call to the board (an event handler of the
 // engine's move) must not wait: the worker waits for that very call and cannot park. Held
 // there, it reads nothing, so the caller may change the position; it parks as its cycle ends.
+// The user's input waits meanwhile: a drop or a menu command handled inside the wait would
+// start the engine again under the halt that is waiting for it to stop.
 void TChessBrd::WaitUntilEngineParked() {
     while (!Engine->InSynchronizedCall() && !Engine->Suspended()) {
-        Application::ProcessMessages();
+        Application::ProcessMessagesExceptUserInput();
         Engine->WaitForParkOrCall(10ms);
     }
 }
