@@ -8,7 +8,6 @@
 
 #include <functional>
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMoveEvent = std::function<void(TObject* Sender, Square oldSq, Square newSq)>;
 using TCaptureEvent =
     std::function<void(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece)>;

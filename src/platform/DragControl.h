@@ -23,7 +23,6 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 // How a drag meets a control: the pointer came in, moves over it, or left it.
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

@@ -6,8 +6,12 @@
 #include <QObject>
 #include <QPen>
 #include <cstdint>
+#include <functional>
 
 using TObject = QObject;
+
+// The plain notification: who it comes from, nothing else.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // A colour as 0x00BBGGRR, the layout stored settings use.
 using TColor = std::uint32_t;
