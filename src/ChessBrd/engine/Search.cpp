@@ -98,7 +98,9 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     if (FollowingLine)
         BoostLineMove();
     bool legalMoveFound = false;
-    for (int i = ListStart[ply]; i < ListEnd[ply]; ++i) {
+    // A halt also ends a line of captures: in a crowded position they alone can run for
+    // seconds, and an abandoned search's result is thrown away anyway.
+    for (int i = ListStart[ply]; i < ListEnd[ply] && !Stopped(); ++i) {
         PickNext(i);
         const EngineMove move = MoveList[i].Move;
         if (!EngineMakeMove(move))

@@ -38,9 +38,12 @@ void TChessBrd::HaltEngine() {
 // there, it reads nothing, so the caller may change the position; it parks as its cycle ends.
 // The user's input waits meanwhile: a drop or a menu command handled inside the wait would
 // start the engine again under the halt that is waiting for it to stop.
+// The stop is asked for again on every round: a first paint handled inside the wait gives the
+// engine its turn, which would otherwise keep it running for ever.
 void TChessBrd::WaitUntilEngineParked() {
     while (!Engine->InSynchronizedCall() && !Engine->Suspended()) {
         Application::ProcessMessagesExceptUserInput();
+        Engine->RequestStop();
         Engine->WaitForParkOrCall(10ms);
     }
 }
