@@ -2,6 +2,7 @@
 #include "ChessBrd/engine/ChessThread.h"
 #include "ChessBrd/engine/Fen.h"
 #include "platform/Application.h"
+#include "support/Pump.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -11,24 +12,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Handles window events until the condition holds; false if it still fails after a while.
-template <typename Condition>
-bool PumpUntil(Condition condition, int milliseconds = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        Application::ProcessMessages();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-void PumpFor(int milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
-}
 
 void SetUpFen(TChessBrd& board, const std::string& fen) {
     const std::optional<FenPosition> position = ParseFen(fen);

@@ -1,6 +1,7 @@
 #include "platform/Thread.h"
 
 #include "platform/Application.h"
+#include "support/Pump.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -28,24 +29,6 @@ protected:
 private:
     std::function<void(TScriptedThread&)> Body;
 };
-
-// Handles window events until the condition holds; false if it still fails after a while.
-template <typename Condition>
-bool PumpUntil(Condition condition, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        Application::ProcessMessages();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-void PumpFor(int milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
-}
 
 TEST(Thread, StaysParkedUntilTheFirstWake) {
     std::atomic<bool> ran{false};
