@@ -3,8 +3,11 @@
 
 #include "ChessBrd/ChessBrd.h"
 #include "FuzzInput.h"
+#include "support/RulesVersusEngine.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -53,6 +56,29 @@ void CheckWellFormed(const TChessBrd& board) {
     for (int number = 0; number <= last; ++number) {
         std::size_t length = board.RecordEntry(number / 2 + 1, number % 2 == 0).Placement.size();
         Check(length == 64 || length == 0, "a recorded position does not read back");
+    }
+}
+
+// Positions that play can reach: one king a side and no pawn on a first or last rank. Outside
+// them the two rule sets part by design (a side without a king is never in check for the
+// engine, while the board refuses every move of a Black side without its king).
+bool ReachableInPlay(const TChessBrd& board) {
+    const std::string position = board.Position();
+    auto count = [&](char piece) { return std::ranges::count(position, piece); };
+    auto onBackRanks = [&](char piece) {
+        return position.substr(0, 8).find(piece) != std::string::npos ||
+               position.substr(56).find(piece) != std::string::npos;
+    };
+    return count('K') == 1 && count('k') == 1 && !onBackRanks('P') && !onBackRanks('p');
+}
+
+void CheckRulesMatchEngine(const TChessBrd& board) {
+    if (board.IsThreefoldRepetition() || !ReachableInPlay(board))
+        return;
+    const std::string difference = RulesVersusEngine(board);
+    if (!difference.empty()) {
+        std::fprintf(stderr, "%s\n", difference.c_str());
+        Fail("the board's rules and the engine disagree");
     }
 }
 
@@ -141,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.AtEnd()) {
         RunOperation(board, input);
         CheckWellFormed(board);
+        CheckRulesMatchEngine(board);
     }
     return 0;
 }

@@ -4,9 +4,13 @@
 #include "ChessBrd/engine/StandaloneBoard.h"
 #include "FuzzInput.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -46,6 +50,31 @@ void CheckMakeUnmakeRestores(TChessEngine& engine) {
     }
 }
 
+// A crowded position can keep the capture search busy for minutes, as it would in the game; the
+// board then halts it. So does this watchdog, which also proves that a halt ends any search.
+void SearchWithinASecond(TChessEngine& engine) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!finished.wait_for(lock, std::chrono::seconds(1), [&] { return done; }))
+            engine.StopRequested = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    engine.ChooseMove();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+        std::fprintf(stderr, "a halted search went on for more than nine seconds\n");
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,10 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMakeUnmakeRestores(engine);
     engine.LoadPosition();
     engine.Perft(2);
-    // Without both kings nothing ends a line of captures early, and a search of such a
-    // position tells nothing about the engine in play.
-    std::string_view letters(board.Board + 1, 64);
-    if (letters.find('K') != letters.npos && letters.find('k') != letters.npos)
-        engine.ChooseMove();
+    SearchWithinASecond(engine);
     return 0;
 }

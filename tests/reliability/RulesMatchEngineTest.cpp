@@ -1,71 +1,18 @@
-// The board's rules and the engine's move generator are written independently; on every
-// position that play or random set-ups reach they must agree on which moves are legal.
+// On every position that play or random set-ups reach, the board's rules and the engine must
+// agree on which moves are legal.
 
-#include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/Fen.h"
-#include "ChessBrd/engine/StandaloneBoard.h"
+#include "support/RulesVersusEngine.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <random>
-#include <set>
-#include <sstream>
-#include <utility>
 
 namespace {
 
-using MovePairs = std::set<std::pair<int, int>>;
-
-MovePairs BoardMoves(const TChessBrd& board) {
-    MovePairs moves;
-    for (int from = A8; from <= H1; ++from)
-        for (int to = A8; to <= H1; ++to)
-            if (board.IsLegalMove(Square(from), Square(to)))
-                moves.emplace(from, to);
-    return moves;
-}
-
-FenPosition PositionOf(const TChessBrd& board) {
-    return {board.Position(), board.WhiteToMove(), board.CastlingAllowed(), board.EnPassant()};
-}
-
-// Promotions count once: the engine lists four moves for one pair of squares.
-MovePairs EngineMoves(const TChessBrd& board) {
-    TStandaloneBoard standalone;
-    EXPECT_TRUE(standalone.SetFen(ToFen(PositionOf(board))));
-    TChessEngine engine;
-    standalone.LinkTo(engine);
-    engine.LoadPosition();
-    engine.GenerateMoves();
-    MovePairs moves;
-    for (const MoveEntry& entry : engine.MovesAtPly()) {
-        if (!engine.EngineMakeMove(entry.Move))
-            continue;
-        engine.EngineUnmakeMove();
-        moves.emplace(entry.Move.From + 1, entry.Move.To + 1);
-    }
-    return moves;
-}
-
-std::string Describe(const MovePairs& moves) {
-    std::ostringstream text;
-    for (auto [from, to] : moves)
-        text << SquareName(Square(from)) << SquareName(Square(to)) << ' ';
-    return text.str();
-}
-
 void ExpectRulesMatchEngine(const TChessBrd& board) {
-    if (board.IsThreefoldRepetition())
-        return;
-    MovePairs rules = BoardMoves(board);
-    MovePairs engine = EngineMoves(board);
-    MovePairs onlyRules, onlyEngine;
-    std::ranges::set_difference(rules, engine, std::inserter(onlyRules, onlyRules.end()));
-    std::ranges::set_difference(engine, rules, std::inserter(onlyEngine, onlyEngine.end()));
-    EXPECT_TRUE(onlyRules.empty() && onlyEngine.empty())
-        << ToFen(PositionOf(board)) << "\n  only the board accepts: " << Describe(onlyRules)
-        << "\n  only the engine accepts: " << Describe(onlyEngine);
+    // A threefold repetition refuses every move by design.
+    if (!board.IsThreefoldRepetition()) {
+        EXPECT_EQ(RulesVersusEngine(board), "");
+    }
 }
 
 Square RandomMove(const MovePairs& moves, std::mt19937& random, Square& to) {
