@@ -15,6 +15,8 @@ static QIcon ProgramIcon() {
 int main(int, char** argv) {
     int argumentCount = 1;
     QApplication Application(argumentCount, argv);
+    // Lets a desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("org.kortalo.Kortalo");
     InstallFontSubstitutes();
     TFMain FMain;
     Application.setWindowIcon(ProgramIcon());
