@@ -35,7 +35,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_erro
 step "Fuzzing, a minute a target"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_FUZZ=ON \
     >/dev/null
-cmake --build build-fuzz -j"$jobs"
+cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine
 for target in board engine; do
     corpus=$(mktemp -d)
     log=build-fuzz/fuzz_"$target".log
