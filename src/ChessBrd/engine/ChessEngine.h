@@ -33,8 +33,9 @@ public:
     void EngineUnmakeMove();
     bool IsAttacked(int square, int colour) const;
     bool InCheck(int colour) const;
-    // InCheck of the side to move, remembered so that making this ply's moves can skip the
-    // check test for moves that cannot uncover the king.
+    // InCheck of the side to move, remembered with the pins and the checkers so that making
+    // this ply's moves can skip the check test where it cannot fail and refuse at once a move
+    // that cannot answer the check.
     bool SideToMoveInCheck();
     const EngineBoard& Board() const { return Position; }
     std::span<const MoveEntry> MovesAtPly() const;
@@ -54,7 +55,15 @@ private:
     std::int32_t ListCursor = 0; // where the generator stores the next entry
     bool ListOverflowed = false;
     UndoRecord UndoStack[MaxPly];
-    bool KnownOutOfCheck[MaxPly + 1] = {};
+    struct CheckFacts {
+        bool Known = false; // cleared whenever the ply is entered anew
+        bool InCheck = false;
+        bool PinsKnown = false; // the pins are read on the first move that may leave one
+        std::int32_t King = -1;
+        std::uint64_t Pinned = 0;   // own pieces whose leaving would uncover the king
+        std::uint64_t Evasions = 0; // in check: where a piece other than the king must land
+    };
+    CheckFacts PlyCheckFacts[MaxPly + 1];
     std::int32_t HistoryScore[64][64] = {};
 
     void ClearBoard();
@@ -78,7 +87,11 @@ private:
     void GenerateCastling();
     void GenerateEnPassant();
     bool CastlingPathIsFree(int to) const;
-    bool MayUncoverKing(EngineMove move) const;
+    enum class CheckTest { Skipped, Needed, Fails };
+    CheckTest CheckTestFor(EngineMove move);
+    std::uint64_t PinnedPieces(int king) const;
+    std::uint64_t EvasionSquares(int king) const;
+    std::uint64_t SlidersAlong(int direction, int colour) const;
     void PlaceCastlingRook(int to);
     void ReturnCastlingRook(int to);
     bool SlidingAttack(int square, int colour) const;
@@ -116,7 +129,7 @@ private:
 
     int AlphaBeta(int alpha, int beta, int depth);
     int Quiescence(int alpha, int beta);
-    void PickNext(int i);
+    void PickNext(int i, std::int32_t& ceiling);
     void BoostLineMove();
     void RecordLine(EngineMove move);
     void EnterNode();

@@ -35,7 +35,7 @@ void TChessEngine::LoadPosition() {
     ReadEnPassant();
     Position.Ply = 0;
     ListStart[0] = 0;
-    KnownOutOfCheck[0] = false;
+    PlyCheckFacts[0].Known = false;
 }
 
 void TChessEngine::ClearBoard() {

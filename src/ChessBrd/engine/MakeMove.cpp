@@ -32,9 +32,11 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
     const int to = move.To;
     if ((move.Flags & mfCastle) && (InCheck(Position.SideToMove) || !CastlingPathIsFree(to)))
         return false;
+    const CheckTest checkTest = CheckTestFor(move);
+    if (checkTest == CheckTest::Fails)
+        return false;
 
     const int mover = Position.SideToMove;
-    const bool testCheck = !KnownOutOfCheck[Position.Ply] || MayUncoverKing(move);
     UndoStack[Position.Ply] = {move, Position.SquareKind[to], Position.CastleRights,
                                Position.EpTarget};
     ++Position.Ply;
@@ -56,31 +58,86 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
 
     Position.SideToMove = Position.OtherSide;
     Position.OtherSide = mover;
-    if (testCheck && InCheck(mover)) {
+    if (checkTest == CheckTest::Needed && InCheck(mover)) {
         EngineUnmakeMove();
         return false;
     }
-    KnownOutOfCheck[Position.Ply] = false;
+    PlyCheckFacts[Position.Ply].Known = false;
     return true;
 }
 
-// A side out of check can only come into check by moving its king, by an en passant capture
-// (two pawns leave the line) or by leaving a line through its king; captures and the square
-// reached only ever block. The king tested is the one InCheck tests.
-bool TChessEngine::MayUncoverKing(EngineMove move) const {
-    const std::uint64_t kings = Position.PieceBits[Position.SideToMove][PieceKing];
-    if (kings == 0)
-        return false;
-    const int king = std::countr_zero(kings);
-    const std::uint64_t lines = Tables.StraightLines[king] | Tables.DiagonalLines[king];
-    return Position.SquareKind[move.From] == PieceKing || (move.Flags & mfEnPassant) ||
-           (lines & SquareBit(move.From));
+// Only a king move or an en passant capture (two pawns leave their squares) can expose the king
+// in a way the pins do not show. Any other move leaves its king attacked only by leaving a pin
+// or, in check, by neither taking the checker nor stepping between. The king meant is the one
+// InCheck tests.
+TChessEngine::CheckTest TChessEngine::CheckTestFor(EngineMove move) {
+    CheckFacts& facts = PlyCheckFacts[Position.Ply];
+    if (!facts.Known || Position.SquareKind[move.From] == PieceKing || (move.Flags & mfEnPassant))
+        return CheckTest::Needed;
+    if (facts.InCheck && (facts.Evasions & SquareBit(move.To)) == 0)
+        return CheckTest::Fails;
+    if (facts.King < 0 || ((Tables.StraightLines[facts.King] | Tables.DiagonalLines[facts.King]) &
+                           SquareBit(move.From)) == 0)
+        return CheckTest::Skipped;
+    if (!facts.PinsKnown) {
+        facts.Pinned = PinnedPieces(facts.King);
+        facts.PinsKnown = true;
+    }
+    return (facts.Pinned & SquareBit(move.From)) ? CheckTest::Needed : CheckTest::Skipped;
 }
 
 bool TChessEngine::SideToMoveInCheck() {
-    const bool inCheck = InCheck(Position.SideToMove);
-    KnownOutOfCheck[Position.Ply] = !inCheck;
-    return inCheck;
+    CheckFacts& facts = PlyCheckFacts[Position.Ply];
+    facts = {.Known = true};
+    const std::uint64_t kings = Position.PieceBits[Position.SideToMove][PieceKing];
+    if (kings == 0)
+        return false;
+    facts.King = std::countr_zero(kings);
+    facts.InCheck = IsAttacked(facts.King, Position.OtherSide);
+    if (facts.InCheck)
+        facts.Evasions = EvasionSquares(facts.King);
+    return facts.InCheck;
+}
+
+// Own pieces that alone stand between the king and an enemy slider moving along that line.
+std::uint64_t TChessEngine::PinnedPieces(int king) const {
+    const std::uint64_t own = Position.ColourBits[Position.SideToMove];
+    const std::uint64_t occupied = own | Position.ColourBits[Position.OtherSide];
+    std::uint64_t pinned = 0;
+    for (int direction = 0; direction < 8; ++direction) {
+        const std::uint64_t sliders = SlidersAlong(direction, Position.OtherSide);
+        if ((Tables.Ray[direction][king] & sliders) == 0)
+            continue;
+        const int first = NearestOnRay(direction, king, occupied);
+        if ((own & SquareBit(first)) == 0 || (Tables.Ray[direction][first] & sliders) == 0)
+            continue;
+        if (sliders & SquareBit(NearestOnRay(direction, first, occupied)))
+            pinned |= SquareBit(first);
+    }
+    return pinned;
+}
+
+// The checker's square and the squares between it and the king; none against two checkers,
+// which only the king can answer.
+std::uint64_t TChessEngine::EvasionSquares(int king) const {
+    const int enemy = Position.OtherSide;
+    const std::uint64_t(&pieces)[6] = Position.PieceBits[enemy];
+    const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
+    std::uint64_t evasions = (Tables.PawnAttackers[enemy][king] & pieces[PiecePawn]) |
+                             (Tables.KnightReach[king] & pieces[PieceKnight]) |
+                             (Tables.KingReach[king] & pieces[PieceKing]);
+    int checkers = std::popcount(evasions);
+    for (int direction = 0; direction < 8; ++direction) {
+        const std::uint64_t sliders = SlidersAlong(direction, enemy);
+        if ((Tables.Ray[direction][king] & sliders) == 0)
+            continue;
+        const int nearest = NearestOnRay(direction, king, occupied);
+        if ((sliders & SquareBit(nearest)) == 0)
+            continue;
+        ++checkers;
+        evasions |= Tables.Ray[direction][king] & ~Tables.Ray[direction][nearest];
+    }
+    return checkers == 1 ? evasions : 0;
 }
 
 void TChessEngine::EngineUnmakeMove() {
@@ -180,19 +237,25 @@ bool TChessEngine::IsAttacked(int square, int colour) const {
 }
 
 bool TChessEngine::SlidingAttack(int square, int colour) const {
-    const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
-    const std::uint64_t straight = pieces[PieceRook] | pieces[PieceQueen];
-    const std::uint64_t diagonal = pieces[PieceBishop] | pieces[PieceQueen];
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
-    // King directions 1, 3, 4, 6 run straight, 0, 2, 5, 7 diagonally.
-    auto hits = [&](int direction, std::uint64_t sliders) {
+    auto hits = [&](int direction) {
+        const std::uint64_t sliders = SlidersAlong(direction, colour);
         return (Tables.Ray[direction][square] & sliders) &&
                SquareBit(NearestOnRay(direction, square, occupied)) & sliders;
     };
-    return ((Tables.StraightLines[square] & straight) &&
-            (hits(1, straight) || hits(3, straight) || hits(4, straight) || hits(6, straight))) ||
-           ((Tables.DiagonalLines[square] & diagonal) &&
-            (hits(0, diagonal) || hits(2, diagonal) || hits(5, diagonal) || hits(7, diagonal)));
+    const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
+    return ((Tables.StraightLines[square] & (pieces[PieceRook] | pieces[PieceQueen])) &&
+            (hits(1) || hits(3) || hits(4) || hits(6))) ||
+           ((Tables.DiagonalLines[square] & (pieces[PieceBishop] | pieces[PieceQueen])) &&
+            (hits(0) || hits(2) || hits(5) || hits(7)));
+}
+
+// The colour's pieces that slide in a king direction: 1, 3, 4 and 6 run straight, 0, 2, 5 and
+// 7 diagonally.
+std::uint64_t TChessEngine::SlidersAlong(int direction, int colour) const {
+    const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
+    const bool straight = direction == 1 || direction == 3 || direction == 4 || direction == 6;
+    return pieces[PieceQueen] | (straight ? pieces[PieceRook] : pieces[PieceBishop]);
 }
 
 // The first occupied square beyond the square in a king direction; the caller knows there is one.

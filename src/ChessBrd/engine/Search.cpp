@@ -1,5 +1,6 @@
 #include "ChessBrd/engine/ChessEngine.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -53,8 +54,9 @@ int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     if (FollowingLine)
         BoostLineMove();
     bool legalMoveFound = false;
+    std::int32_t ceiling = std::numeric_limits<std::int32_t>::max();
     for (int i = ListStart[ply]; i < ListEnd[ply] && !Stopped(); ++i) {
-        PickNext(i);
+        PickNext(i, ceiling);
         const EngineMove move = MoveList[i].Move;
         if (!EngineMakeMove(move))
             continue;
@@ -98,10 +100,11 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     if (FollowingLine)
         BoostLineMove();
     bool legalMoveFound = false;
+    std::int32_t ceiling = std::numeric_limits<std::int32_t>::max();
     // A halt also ends a line of captures: in a crowded position they alone can run for
     // seconds, and an abandoned search's result is thrown away anyway.
     for (int i = ListStart[ply]; i < ListEnd[ply] && !Stopped(); ++i) {
-        PickNext(i);
+        PickNext(i, ceiling);
         const EngineMove move = MoveList[i].Move;
         if (!EngineMakeMove(move))
             continue;
@@ -120,17 +123,19 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     return alpha;
 }
 
-// One selection step: the highest key left, the earliest among equals, moves to entry i.
-void TChessEngine::PickNext(int i) {
+// One selection step: the highest key left, the earliest among equals, moves to entry i. No key
+// left exceeds the one picked before, so the first entry matching it ends the search at once.
+void TChessEngine::PickNext(int i, std::int32_t& ceiling) {
     const int end = ListEnd[Position.Ply];
     int best = i;
     std::int32_t bestKey = MoveList[i].SortKey;
-    for (int j = i + 1; j < end; ++j)
+    for (int j = i + 1; j < end && bestKey != ceiling; ++j)
         if (MoveList[j].SortKey > bestKey) {
             best = j;
             bestKey = MoveList[j].SortKey;
         }
     std::swap(MoveList[i], MoveList[best]);
+    ceiling = bestKey;
 }
 
 // The previous iteration's line is read even beyond its length: a stale move there only costs
