@@ -84,15 +84,31 @@ TEST(EngineSearch, StopRequestedDuringTheSearchEndsIt) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(2));
 }
 
-// Each side has one legal move, a king shuffle, so a deep enough search runs one line down to
-// the last ply the arrays hold, where the node is scored as a leaf.
+// Each side has one legal move, a king shuffle, so a deep search runs one line down to the last
+// ply the arrays hold, where the node is scored as a leaf. With a White bishop that can open a
+// run of captures, the full-width search hands over one ply before the last and the captures of
+// Quiescence must stop there too.
 TEST(EngineSearch, TheLastPlyIsALeaf) {
-    TLinkedEngine linked;
-    const char* cages = "PPP2p1k/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/K1P2ppp w - -";
-    EXPECT_EQ(linked.Search(cages, MaxPly + 6), 0);
-    EXPECT_EQ(linked.Engine().SelectiveDepth(), MaxPly - 1);
-    EXPECT_EQ(linked.Engine().BestLine().size(), std::size_t(MaxPly - 1));
-    EXPECT_EQ(MoveText(linked.Engine().BestMove()), "a1b1");
+    struct LastPlyCase {
+        const char* Fen;
+        int Depth;
+        int Score;
+        const char* LastMove;
+    };
+    const LastPlyCase cases[] = {
+        {"PPP2p1k/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/K1P2ppp w - -", MaxPly + 6, 0,
+         "b1a1"},
+        {"PPPB1p1k/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/PPP2ppp/K1P2ppp w - -", MaxPly - 2, 609,
+         "d8f6"},
+    };
+    for (const LastPlyCase& test : cases) {
+        TLinkedEngine linked;
+        EXPECT_EQ(linked.Search(test.Fen, test.Depth), test.Score) << test.Fen;
+        EXPECT_EQ(linked.Engine().SelectiveDepth(), MaxPly - 1) << test.Fen;
+        ASSERT_EQ(linked.Engine().BestLine().size(), std::size_t(MaxPly - 1)) << test.Fen;
+        EXPECT_EQ(MoveText(linked.Engine().BestMove()), "a1b1") << test.Fen;
+        EXPECT_EQ(MoveText(linked.Engine().BestLine().back()), test.LastMove) << test.Fen;
+    }
 }
 
 } // namespace
