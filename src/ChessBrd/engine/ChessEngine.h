@@ -92,6 +92,7 @@ private:
     std::uint64_t PinnedPieces(int king) const;
     std::uint64_t EvasionSquares(int king) const;
     std::uint64_t SlidersAlong(int direction, int colour) const;
+    int SliderAttackingAlong(int direction, int square, int colour, std::uint64_t occupied) const;
     void PlaceCastlingRook(int to);
     void ReturnCastlingRook(int to);
     bool SlidingAttack(int square, int colour) const;

@@ -128,14 +128,11 @@ std::uint64_t TChessEngine::EvasionSquares(int king) const {
                              (Tables.KingReach[king] & pieces[PieceKing]);
     int checkers = std::popcount(evasions);
     for (int direction = 0; direction < 8; ++direction) {
-        const std::uint64_t sliders = SlidersAlong(direction, enemy);
-        if ((Tables.Ray[direction][king] & sliders) == 0)
-            continue;
-        const int nearest = NearestOnRay(direction, king, occupied);
-        if ((sliders & SquareBit(nearest)) == 0)
+        const int checker = SliderAttackingAlong(direction, king, enemy, occupied);
+        if (checker < 0)
             continue;
         ++checkers;
-        evasions |= Tables.Ray[direction][king] & ~Tables.Ray[direction][nearest];
+        evasions |= Tables.Ray[direction][king] & ~Tables.Ray[direction][checker];
     }
     return checkers == 1 ? evasions : 0;
 }
@@ -239,15 +236,23 @@ bool TChessEngine::IsAttacked(int square, int colour) const {
 bool TChessEngine::SlidingAttack(int square, int colour) const {
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
     auto hits = [&](int direction) {
-        const std::uint64_t sliders = SlidersAlong(direction, colour);
-        return (Tables.Ray[direction][square] & sliders) &&
-               SquareBit(NearestOnRay(direction, square, occupied)) & sliders;
+        return SliderAttackingAlong(direction, square, colour, occupied) >= 0;
     };
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
     return ((Tables.StraightLines[square] & (pieces[PieceRook] | pieces[PieceQueen])) &&
             (hits(1) || hits(3) || hits(4) || hits(6))) ||
            ((Tables.DiagonalLines[square] & (pieces[PieceBishop] | pieces[PieceQueen])) &&
             (hits(0) || hits(2) || hits(5) || hits(7)));
+}
+
+// The square of the colour's slider that attacks the square from that king direction, or -1.
+int TChessEngine::SliderAttackingAlong(int direction, int square, int colour,
+                                       std::uint64_t occupied) const {
+    const std::uint64_t sliders = SlidersAlong(direction, colour);
+    if ((Tables.Ray[direction][square] & sliders) == 0)
+        return -1;
+    const int nearest = NearestOnRay(direction, square, occupied);
+    return (sliders & SquareBit(nearest)) ? nearest : -1;
 }
 
 // The colour's pieces that slide in a king direction: 1, 3, 4 and 6 run straight, 0, 2, 5 and
