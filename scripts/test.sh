@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kortalo with its tests, benchmarks and developer tool, and runs every test: the test
 # programs and the end-to-end test, the thread tests under ThreadSanitizer, every test program
-# under AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each fuzz target, and
-# the installation with its desktop entry, metadata and Debian package.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each fuzz target,
+# and the README's Release build, installed with its desktop entry and metadata and packaged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -11,14 +11,15 @@ started=$SECONDS
 step() { printf '\n== %s (%ss so far)\n' "$1" $((SECONDS - started)); }
 
 step "Build and test"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 # The engine thread's hand-off under ThreadSanitizer, in a build of its own: only the two
 # programs that hold the thread tests, and of them only those tests.
 step "ThreadSanitizer"
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread -DKORTALO_WERROR=ON \
+    >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_model
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
@@ -27,14 +28,14 @@ QT_QPA_PLATFORM=offscreen build-tsan/tests/test_model --gtest_filter='EngineCont
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 test_programs=(test_engine test_model test_view test_platform test_app test_reliability)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=address,undefined \
-    >/dev/null
+    -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target "${test_programs[@]}"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-(cd build-asan && KORTALO_LONG_GAMES=50 ctest --output-on-failure -j"$jobs" -E 'format|e2e')
+(cd build-asan && KORTALO_LONG_GAMES=50 ctest --output-on-failure -j"$jobs" -E 'format|e2e|bench_signature')
 
 step "Fuzzing, a minute a target"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_FUZZ=ON \
-    >/dev/null
+    -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine
 for target in board engine; do
     corpus=$(mktemp -d)
@@ -49,11 +50,15 @@ for target in board engine; do
     rm -rf "$corpus"
 done
 
-step "Installation and package"
-rm -rf build/stage
-cmake --install build --prefix build/stage >/dev/null
-desktop-file-validate build/stage/share/applications/org.kortalo.Kortalo.desktop
-appstreamcli validate --no-net build/stage/share/metainfo/org.kortalo.Kortalo.metainfo.xml
-(cd build && cpack -G DEB >/dev/null && ls kortalo_*.deb)
+# The README's own packaging path: a Release build with its default options (no warnings as
+# errors), installed, checked and packaged.
+step "Release build, installation and package"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j"$jobs"
+rm -rf build-release/stage
+cmake --install build-release --prefix build-release/stage >/dev/null
+desktop-file-validate build-release/stage/share/applications/org.kortalo.Kortalo.desktop
+appstreamcli validate --no-net build-release/stage/share/metainfo/org.kortalo.Kortalo.metainfo.xml
+(cd build-release && cpack -G DEB >/dev/null && ls kortalo_*.deb)
 
 step "Done"

@@ -61,8 +61,11 @@ std::unique_ptr<LinkedEngine> LoadArguments(const Arguments& arguments, int& dep
 
 std::string LineText(std::span<const EngineMove> line) {
     std::string text;
-    for (EngineMove move : line)
-        text += (text.empty() ? "" : " ") + MoveText(move);
+    for (EngineMove move : line) {
+        if (!text.empty())
+            text += ' ';
+        text += MoveText(move);
+    }
     return text;
 }
 
@@ -146,5 +149,11 @@ int RunEngineBench(const Arguments& arguments) {
                 cpuTimes.size(), BenchDepth, (unsigned long long)totalNodes, wall, cpu,
                 double(totalNodes) / wall, double(totalNodes) / cpu, cpuTimes[cpuTimes.size() / 2],
                 cpuTimes.back());
+    if (totalNodes != BenchSignature) {
+        std::fprintf(stderr, "signature: %llu nodes, expected %llu\n",
+                     (unsigned long long)totalNodes, (unsigned long long)BenchSignature);
+        return 1;
+    }
+    std::puts("signature: as expected");
     return 0;
 }
