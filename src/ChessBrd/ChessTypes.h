@@ -51,6 +51,26 @@ using CastleSet = SmallSet<CanStillCastle>;
 inline constexpr CastleSet AllCastlingRights{WhiteKingSide, WhiteQueenSide, BlackKingSide,
                                              BlackQueenSide};
 
+// The four castlings, in the order of their rights' bits. The king passes over the square the
+// rook lands on; the squares between king and rook must be empty.
+struct CastlingMove {
+    CanStillCastle Right;
+    char King;
+    char Rook;
+    Square KingFrom;
+    Square KingTo;
+    Square RookFrom;
+    Square RookTo;
+    Square Between[3]; // None where the path is shorter
+};
+
+inline constexpr CastlingMove CastlingMoves[] = {
+    {WhiteKingSide, 'K', 'R', E1, G1, H1, F1, {F1, G1, None}},
+    {WhiteQueenSide, 'K', 'R', E1, C1, A1, D1, {B1, C1, D1}},
+    {BlackKingSide, 'k', 'r', E8, G8, H8, F8, {F8, G8, None}},
+    {BlackQueenSide, 'k', 'r', E8, C8, A8, D8, {B8, C8, D8}},
+};
+
 // One position of the game record and the move played from it.
 struct MoveInfo {
     std::string Placement;

@@ -86,7 +86,7 @@ private:
     void GeneratePieceMoves(int from);
     void GenerateCastling();
     void GenerateEnPassant();
-    bool CastlingPathIsFree(int to) const;
+    bool CastlingPathIsFree(int kingTo) const;
     enum class CheckTest { Skipped, Needed, Fails };
     CheckTest CheckTestFor(EngineMove move);
     std::uint64_t PinnedPieces(int king) const;

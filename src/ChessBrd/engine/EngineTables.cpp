@@ -95,14 +95,27 @@ constexpr void FillGeometry(TEngineTables& t) {
         for (int j = 0; j < 8; ++j)
             t.Directions[k][j] = DirectionRows[k][j];
     }
+}
+
+constexpr void FillCastling(TEngineTables& t) {
     for (int& rights : t.RightsKept)
         rights = 15;
-    t.RightsKept[0] = 7;
-    t.RightsKept[4] = 3;
-    t.RightsKept[7] = 11;
-    t.RightsKept[56] = 13;
-    t.RightsKept[60] = 12;
-    t.RightsKept[63] = 14;
+    for (int i = 0; i < 4; ++i) {
+        const CastlingMove& move = CastlingMoves[i];
+        EngineCastling& castling = t.Castlings[i];
+        castling = {1 << move.Right,
+                    move.King == 'K' ? ColourWhite : ColourBlack,
+                    EngineSquareOf(move.KingFrom),
+                    EngineSquareOf(move.KingTo),
+                    EngineSquareOf(move.RookFrom),
+                    EngineSquareOf(move.RookTo),
+                    0};
+        for (Square between : move.Between)
+            if (between != None)
+                castling.Between |= SquareBit(EngineSquareOf(between));
+        t.RightsKept[castling.KingFrom] &= ~castling.Right;
+        t.RightsKept[castling.RookFrom] &= ~castling.Right;
+    }
 }
 
 constexpr void FillEvaluation(TEngineTables& t) {
@@ -183,6 +196,7 @@ constexpr void FillDerived(TEngineTables& t) {
 constexpr TEngineTables BuildEngineTables() {
     TEngineTables t{};
     FillGeometry(t);
+    FillCastling(t);
     FillEvaluation(t);
     FillDerived(t);
     return t;

@@ -6,6 +6,18 @@
 
 #include <cstdint>
 
+// A castling in the engine's terms: its rights bit, the side, the squares of king and rook, and
+// the squares between them as bits.
+struct EngineCastling {
+    int Right;
+    int Colour;
+    int KingFrom;
+    int KingTo;
+    int RookFrom;
+    int RookTo;
+    std::uint64_t Between;
+};
+
 struct TEngineTables {
     // Board geometry and generation.
     int MailboxToSquare[120];
@@ -13,7 +25,8 @@ struct TEngineTables {
     int DirectionCount[6];
     int Directions[6][8];
     bool IsSlider[6];
-    int RightsKept[64];
+    EngineCastling Castlings[4];
+    int RightsKept[64]; // the rights left after a move from or to the square
 
     // Evaluation.
     int MaterialValue[6];

@@ -2,6 +2,8 @@
 
 // The engine's codes and records. Engine squares are 0..63 from a8 to h1 (Square - 1).
 
+#include "ChessBrd/ChessTypes.h"
+
 #include <cstdint>
 
 inline constexpr int ColourWhite = 0;
@@ -67,4 +69,8 @@ struct EngineBoard {
 
 constexpr std::uint64_t SquareBit(int square) {
     return std::uint64_t(1) << square;
+}
+
+constexpr int EngineSquareOf(Square square) {
+    return int(square) - 1;
 }

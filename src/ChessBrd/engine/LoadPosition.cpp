@@ -7,18 +7,6 @@ namespace {
 constexpr std::string_view WhiteLetters = "PNBRQK";
 constexpr std::string_view BlackLetters = "pnbrqk";
 
-struct CastlingHome {
-    int Right;
-    int Colour;
-    int King;
-    int Rook;
-};
-
-constexpr CastlingHome CastlingHomes[4] = {{1, ColourWhite, 60, 63},
-                                           {2, ColourWhite, 60, 56},
-                                           {4, ColourBlack, 4, 7},
-                                           {8, ColourBlack, 4, 0}};
-
 bool Holds(const EngineBoard& board, int square, int colour, int piece) {
     return board.SquareOwner[square] == colour && board.SquareKind[square] == piece;
 }
@@ -62,10 +50,11 @@ void TChessEngine::ReadSquares() {
 // and the board would refuse a castling move without its pieces.
 void TChessEngine::ReadRights() {
     CastleSet allowed = BoardLink.CastlingAllowed->load();
-    for (const CastlingHome& home : CastlingHomes) {
-        if ((allowed.ToByte() & home.Right) && Holds(Position, home.King, home.Colour, PieceKing) &&
-            Holds(Position, home.Rook, home.Colour, PieceRook))
-            Position.CastleRights |= home.Right;
+    for (const EngineCastling& castling : Tables.Castlings) {
+        if ((allowed.ToByte() & castling.Right) &&
+            Holds(Position, castling.KingFrom, castling.Colour, PieceKing) &&
+            Holds(Position, castling.RookFrom, castling.Colour, PieceRook))
+            Position.CastleRights |= castling.Right;
     }
 }
 

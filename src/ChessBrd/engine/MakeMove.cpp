@@ -9,20 +9,11 @@ int EnPassantVictim(int to, int mover) {
     return mover == ColourWhite ? to + 8 : to - 8;
 }
 
-struct CastlingRookPath {
-    int KingTo;
-    int Corner;
-    int RookTo;
-};
-
-constexpr CastlingRookPath CastlingRookPaths[4] = {
-    {62, 63, 61}, {58, 56, 59}, {6, 7, 5}, {2, 0, 3}};
-
-const CastlingRookPath& RookPathFor(int kingTo) {
-    for (const CastlingRookPath& path : CastlingRookPaths)
-        if (path.KingTo == kingTo)
-            return path;
-    return CastlingRookPaths[0];
+const EngineCastling& CastlingTo(const TEngineTables& tables, int kingTo) {
+    for (const EngineCastling& castling : tables.Castlings)
+        if (castling.KingTo == kingTo)
+            return castling;
+    return tables.Castlings[0];
 }
 
 } // namespace
@@ -161,35 +152,24 @@ void TChessEngine::EngineUnmakeMove() {
         AddPiece(EnPassantVictim(move.To, mover), Position.OtherSide, PiecePawn);
 }
 
-// The king's path: empty between king and rook, and neither the square crossed nor the target
-// attacked (b1 and b8 may be attacked).
-bool TChessEngine::CastlingPathIsFree(int to) const {
-    const int other = Position.OtherSide;
-    auto empty = [&](int square) { return Position.SquareOwner[square] == ColourNone; };
-    auto safe = [&](int square) { return !IsAttacked(square, other); };
-    switch (to) {
-    case 62:
-        return empty(61) && empty(62) && safe(61) && safe(62);
-    case 58:
-        return empty(57) && empty(58) && empty(59) && safe(58) && safe(59);
-    case 6:
-        return empty(5) && empty(6) && safe(5) && safe(6);
-    case 2:
-        return empty(1) && empty(2) && empty(3) && safe(2) && safe(3);
-    default:
-        return false;
-    }
+// The king's path: empty between king and rook, and neither the square crossed (where the rook
+// lands) nor the target attacked; b1 and b8 may be attacked.
+bool TChessEngine::CastlingPathIsFree(int kingTo) const {
+    const EngineCastling& castling = CastlingTo(Tables, kingTo);
+    const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
+    return (occupied & castling.Between) == 0 && !IsAttacked(castling.RookTo, Position.OtherSide) &&
+           !IsAttacked(castling.KingTo, Position.OtherSide);
 }
 
 // The rights guarantee the rook on its corner (LoadPosition keeps no right without it).
 void TChessEngine::PlaceCastlingRook(int kingTo) {
-    const CastlingRookPath& path = RookPathFor(kingTo);
-    MovePiece(path.Corner, path.RookTo);
+    const EngineCastling& castling = CastlingTo(Tables, kingTo);
+    MovePiece(castling.RookFrom, castling.RookTo);
 }
 
 void TChessEngine::ReturnCastlingRook(int kingTo) {
-    const CastlingRookPath& path = RookPathFor(kingTo);
-    MovePiece(path.RookTo, path.Corner);
+    const EngineCastling& castling = CastlingTo(Tables, kingTo);
+    MovePiece(castling.RookTo, castling.RookFrom);
 }
 
 void TChessEngine::AddPiece(int square, int colour, int piece) {

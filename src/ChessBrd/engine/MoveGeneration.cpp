@@ -107,18 +107,9 @@ void TChessEngine::GeneratePieceMoves(int from) {
 
 // From the rights alone; the squares between are tested when the move is made.
 void TChessEngine::GenerateCastling() {
-    const int rights = Position.CastleRights;
-    if (Position.SideToMove == ColourWhite) {
-        if (rights & 1)
-            AddMove(60, 62, mfCastle);
-        if (rights & 2)
-            AddMove(60, 58, mfCastle);
-    } else {
-        if (rights & 4)
-            AddMove(4, 6, mfCastle);
-        if (rights & 8)
-            AddMove(4, 2, mfCastle);
-    }
+    for (const EngineCastling& castling : Tables.Castlings)
+        if ((Position.CastleRights & castling.Right) && castling.Colour == Position.SideToMove)
+            AddMove(castling.KingFrom, castling.KingTo, mfCastle);
 }
 
 void TChessEngine::GenerateEnPassant() {
