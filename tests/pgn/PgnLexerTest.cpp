@@ -1,0 +1,98 @@
+#include "ChessBrd/pgn/PgnLexer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> SanOf(const PgnGameText& game) {
+    std::vector<std::string> sans;
+    for (const PgnMoveToken& move : game.Moves)
+        sans.push_back(move.San);
+    return sans;
+}
+
+TEST(PgnLexer, KeepsTagsAndTheMainLineOnly) {
+    const char* text =
+        "% an escaped line\n"
+        "[Event \"Casual \\\"game\\\"\"]\n"
+        "[White \"Ann\"]\n"
+        "\n"
+        "1. e4 {a comment\n spanning lines} e5 $1 2.Nf3 (2. f4 exf4 (2... d5)) 2...\n"
+        "Nc6 ; the rest of this line is a comment: 3. Bc4\n"
+        "3. Bb5 a6!? 4. Ba4 1-0\n";
+    const std::vector<PgnGameText> games = SplitPgnGames(text);
+    ASSERT_EQ(games.size(), 1u);
+    const PgnGameText& game = games[0];
+    EXPECT_FALSE(game.Error);
+    EXPECT_EQ(game.Tag("Event"), "Casual \"game\"");
+    EXPECT_EQ(game.Tag("White"), "Ann");
+    EXPECT_EQ(game.Tag("Black"), "");
+    EXPECT_EQ(SanOf(game),
+              (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bb5", "a6!?", "Ba4"}));
+    EXPECT_EQ(game.Result, "1-0");
+    EXPECT_EQ(game.Moves[2].Line, 6);
+    EXPECT_EQ(game.Moves[4].Line, 8);
+}
+
+TEST(PgnLexer, SplitsSeveralGames) {
+    const char* text = "[Event \"one\"]\n\n1. d4 d5 1/2-1/2\n\n"
+                       "[Event \"two\"]\n\n1. c4 *\n\n"
+                       "1. g3 0-1\n";
+    const std::vector<PgnGameText> games = SplitPgnGames(text);
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].Tag("Event"), "one");
+    EXPECT_EQ(SanOf(games[0]), (std::vector<std::string>{"d4", "d5"}));
+    EXPECT_EQ(games[0].Result, "1/2-1/2");
+    EXPECT_EQ(games[1].Tag("Event"), "two");
+    EXPECT_EQ(games[1].FirstLine, 5);
+    EXPECT_EQ(games[1].Result, "*");
+    EXPECT_EQ(SanOf(games[2]), (std::vector<std::string>{"g3"}));
+    EXPECT_EQ(games[2].Result, "0-1");
+}
+
+TEST(PgnLexer, AGameWithoutResultEndsAtTheNextTags) {
+    const std::vector<PgnGameText> games =
+        SplitPgnGames("[Event \"a\"]\n1. e4 e5\n[Event \"b\"]\n1. d4\n");
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(SanOf(games[0]), (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(games[0].Result, "");
+    EXPECT_EQ(SanOf(games[1]), (std::vector<std::string>{"d4"}));
+}
+
+struct BrokenText {
+    const char* Text;
+    int Line;
+    const char* Message;
+};
+
+TEST(PgnLexer, NamesTheLineOfEachProblemAndReadsTheNextGame) {
+    const BrokenText cases[] = {
+        {"[Event \"x\"]\n1. e4 {never closed\n e5\n", 2, "a comment { is not closed"},
+        {"[Event \"x\n", 1, "a tag's value is not closed"},
+        {"[Event x]\n", 1, "a tag pair needs a name and a quoted value"},
+        {"[Event \"x\"\n", 1, "a tag pair is not closed with ]"},
+        {"1. e4 e5)\n", 1, "a variation closed with ) that was never opened"},
+        {"1. e4 $x\n", 1, "a $ without a number"},
+        {"1. e4\n2. \x01\x02 e5\n", 2, "unexpected character"},
+        {"1. e4 (1. d4 [Event \"y\"])\n", 1, "a tag pair inside a variation"},
+        {"1. e4 e5 17\n", 1, "a number where a move belongs: 17"},
+    };
+    for (const BrokenText& broken : cases) {
+        const std::string text = std::string(broken.Text) + "\n[Event \"next\"]\n1. c4 *\n";
+        const std::vector<PgnGameText> games = SplitPgnGames(text);
+        ASSERT_GE(games.size(), 2u) << broken.Text;
+        ASSERT_TRUE(games[0].Error) << broken.Text;
+        EXPECT_EQ(games[0].Error->Line, broken.Line) << broken.Text;
+        EXPECT_EQ(games[0].Error->Message, broken.Message) << broken.Text;
+        EXPECT_EQ(games.back().Tag("Event"), "next") << broken.Text;
+        EXPECT_FALSE(games.back().Error) << broken.Text;
+        EXPECT_EQ(SanOf(games.back()), (std::vector<std::string>{"c4"})) << broken.Text;
+    }
+}
+
+TEST(PgnLexer, ATextWithoutGamesHasNone) {
+    EXPECT_TRUE(SplitPgnGames("").empty());
+    EXPECT_TRUE(SplitPgnGames("\n  \n% only an escape\n").empty());
+}
+
+} // namespace
