@@ -23,11 +23,17 @@ void ApplyMainWindowLook(TChessBrd& board) {
     board.SetDisplayCoords({West, North, East, South});
 }
 
+// The board draws at the screen's device pixel ratio; QT_SCALE_FACTOR=2 gives ratio 2.
+void LabelWithRatio(benchmark::State& state, const TChessBrd& board) {
+    state.SetLabel("ratio " + QString::number(board.devicePixelRatio()).toStdString());
+}
+
 void BM_PaintFullRepaint(benchmark::State& state) {
     TBenchBoard board;
     ApplyMainWindowLook(board);
     for (auto _ : state)
         board.Paint();
+    LabelWithRatio(state, board);
 }
 BENCHMARK(BM_PaintFullRepaint)->Unit(benchmark::kMicrosecond);
 
@@ -41,6 +47,7 @@ void BM_PaintMoveRedraw(benchmark::State& state) {
         board.DrawPiece(E4, 'P');
         board.DrawGridLines();
     }
+    LabelWithRatio(state, board);
 }
 BENCHMARK(BM_PaintMoveRedraw)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,9 @@ class TImageList;
 // Drawing on a control's picture. Every call paints into the picture at once and then reports
 // the area it may have changed, so that the control can bring that area to the screen.
 // Lines leave out their end pixel, so that a line to (x, y) followed by a line from (x, y)
-// draws every pixel once.
+// draws every pixel once. Positions and sizes are the control's pixels whatever the picture's
+// device pixel ratio: a one-pixel line is as many device pixels wide as the ratio, and text
+// is drawn at the device's size.
 class TCanvas {
 public:
     using TChangedHandler = std::function<void(const QRect& area)>;
@@ -82,7 +84,9 @@ private:
     };
 
     const TResolvedFont& Resolved() const;
-    QRect SurfaceRect() const { return Surface.rect(); }
+    QRect SurfaceRect() const {
+        return QRect(QPoint(0, 0), Surface.deviceIndependentSize().toSize());
+    }
     QBrush Brush() const { return QBrush(ToQColor(BrushColor), BrushStyle); }
     // Runs one drawing on a painter set up with the clip, then reports the area it touched.
     void PaintOn(const QRect& bounds, const std::function<void(QPainter&)>& drawing);

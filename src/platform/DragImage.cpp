@@ -11,7 +11,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setObjectName("DragImage");
-        resize(picture.size());
+        resize(picture.deviceIndependentSize().toSize());
     }
 
 protected:

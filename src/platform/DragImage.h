@@ -18,7 +18,8 @@ public:
     TDragImage& operator=(const TDragImage&) = delete;
     ~TDragImage();
 
-    // Begins an image drag; a null image drags nothing visible.
+    // Begins an image drag; a null image drags nothing visible. An image covers its size
+    // divided by its device pixel ratio; the hot spot is in the window's pixels.
     void Choose(const QImage& image, QPoint hotSpot);
     bool Dragging() const { return Active; }
     // Shows the image over `window` with its hot spot at `at`, in the window's coordinates.

@@ -5,7 +5,7 @@
 
 TGraphicControl::TGraphicControl(QWidget* parent) : TDragControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    MatchSurfaceToSize();
+    MatchSurface();
 }
 
 void TGraphicControl::EndLoading() {
@@ -16,7 +16,7 @@ void TGraphicControl::EndLoading() {
 // A hidden control learns of a new size only when it is shown, so the picture follows the
 // control's size before anything is drawn.
 TCanvas& TGraphicControl::Canvas() {
-    MatchSurfaceToSize();
+    MatchSurface();
     return FCanvas;
 }
 
@@ -26,27 +26,37 @@ void TGraphicControl::Invalidate() {
 }
 
 void TGraphicControl::paintEvent(QPaintEvent* event) {
+    MatchSurface();
     if (PaintPending) {
         PaintPending = false;
         Paint();
     }
-    QPainter painter(this);
-    painter.drawImage(event->rect(), Picture, event->rect());
+    const QRect area = event->rect();
+    const qreal ratio = Picture.devicePixelRatio();
+    QPainter(this).drawImage(area, Picture,
+                             QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 // A new size is drawn at the next paint request, as a change of size asks for an ordinary
 // repaint rather than drawing at once.
 void TGraphicControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    MatchSurfaceToSize();
+    MatchSurface();
     PaintPending = true;
     update();
 }
 
-void TGraphicControl::MatchSurfaceToSize() {
-    if (Picture.size() == size())
+void TGraphicControl::MatchSurface() {
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * ratio).toSize();
+    if (Picture.size() == pixels && Picture.devicePixelRatio() == ratio)
         return;
-    QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (!Picture.isNull() && Picture.devicePixelRatio() != ratio) {
+        PaintPending = true;
+        update();
+    }
+    QImage resized(pixels, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::black);
     QPainter(&resized).drawImage(0, 0, Picture);
     Picture = std::move(resized);

@@ -8,7 +8,8 @@
 
 // A control that draws into a picture of its own: every drawing call paints into that picture
 // at once, and the window system's paint requests only copy it to the screen. Tests read
-// its pixels.
+// its pixels. The picture has the screen's device pixel ratio r: drawing is given in the
+// control's pixels, each of which the picture holds as r x r of the screen's.
 class TGraphicControl : public TDragControl {
     Q_OBJECT
 
@@ -37,7 +38,7 @@ public:
     void SetDesigning(bool designing) { Designing = designing; }
     bool IsDesigning() const { return Designing; }
 
-    // The control's picture, the size of the control.
+    // The control's picture, the size of the control at its device pixel ratio.
     const QImage& Surface() const { return Picture; }
 
     // Draws into the picture at once and brings what changed to the screen.
@@ -58,7 +59,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void MatchSurfaceToSize();
+    // Follows the control's size and its screen's device pixel ratio; a new ratio asks for a
+    // full repaint, as the picture until then is the old one stretched.
+    void MatchSurface();
 
     QImage Picture;
     TCanvas FCanvas{Picture, [this](const QRect& area) { update(area); }};

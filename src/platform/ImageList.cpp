@@ -10,13 +10,15 @@ bool IsTransparentMaskPixel(QRgb pixel) {
     return qGray(pixel) >= 128;
 }
 
-QImage JoinWithMask(const QImage& picture, const QImage& mask, QSize size) {
-    QImage joined(size, QImage::Format_ARGB32_Premultiplied);
+// Transparent pixels are zero in every channel, so smoothing mixes no colour of the
+// picture's ground into the edge of the shape.
+QImage JoinWithMask(const QImage& picture, const QImage& mask) {
+    QImage joined(picture.size(), QImage::Format_ARGB32_Premultiplied);
     joined.fill(Qt::transparent);
     const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     const QImage shape = mask.convertToFormat(QImage::Format_RGB32);
-    const int width = std::min({size.width(), colours.width(), shape.width()});
-    const int height = std::min({size.height(), colours.height(), shape.height()});
+    const int width = std::min(colours.width(), shape.width());
+    const int height = std::min(colours.height(), shape.height());
     for (int y = 0; y < height; ++y) {
         const auto* colourRow = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         const auto* shapeRow = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
@@ -36,16 +38,28 @@ void TImageList::Clear() {
     Images.clear();
 }
 
-void TImageList::SetSize(int width, int height) {
+void TImageList::SetSize(int width, int height, qreal pixelRatio) {
     Clear();
     ImageWidth = width;
     ImageHeight = height;
+    Ratio = pixelRatio;
+}
+
+QSize TImageList::DevicePixels() const {
+    return (QSizeF(ImageWidth, ImageHeight) * Ratio).toSize();
 }
 
 int TImageList::Add(const QImage& picture, const QImage& mask) {
-    const bool empty = ImageWidth <= 0 || ImageHeight <= 0;
-    Images.push_back(empty ? QImage()
-                           : JoinWithMask(picture, mask, QSize(ImageWidth, ImageHeight)));
+    const QSize pixels = DevicePixels();
+    if (pixels.isEmpty()) {
+        Images.emplace_back();
+        return Count() - 1;
+    }
+    QImage joined = JoinWithMask(picture, mask);
+    if (joined.size() != pixels)
+        joined = joined.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    joined.setDevicePixelRatio(Ratio);
+    Images.push_back(std::move(joined));
     return Count() - 1;
 }
 

@@ -36,7 +36,7 @@ QPainterPath Fitted(const QPainterPath& path, qreal x, qreal bottom, qreal heigh
 
 } // namespace
 
-QImage RenderLogo() {
+QImage RenderLogo(int scale) {
     QPainterPath name;
     name.addText(0, 0, NameFont(), "Kortalo");
     const qreal bottom = LogoSize.height() - 1.5;
@@ -45,10 +45,11 @@ QImage RenderLogo() {
     const qreal width = word.boundingRect().right();
     const QTransform centre = QTransform::fromTranslate((LogoSize.width() - width) / 2, 0);
 
-    QImage logo(LogoSize, QImage::Format_ARGB32_Premultiplied);
+    QImage logo(LogoSize * scale, QImage::Format_ARGB32_Premultiplied);
     logo.fill(Qt::transparent);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.fillPath(centre.map(knight), Ink);
     painter.fillPath(centre.map(word), Ink);
     painter.end();

@@ -3,6 +3,7 @@
 #include "BmpWriter.h"
 #include "Emblem.h"
 #include "Logo.h"
+#include "PieceRenderer.h"
 #include "PieceSheet.h"
 #include "Preview.h"
 
@@ -20,19 +21,34 @@ bool Fail(const QString& message) {
     return false;
 }
 
-bool WritePieceSet(const QDir& resources, const QString& previewFile) {
-    const QString sheetFile = resources.filePath("SETQUORIN40.bmp");
-    if (!WriteIndexedBmp(BuildPieceSheet(), sheetFile))
-        return Fail("cannot write " + sheetFile);
-    if (previewFile.isEmpty())
-        return true;
-    // The preview reads the written file back, so it shows exactly what the game will load.
-    const QImage written(sheetFile);
+// The set at ratio 1 and the sharper sets of the same drawings for the ratios desktops use
+// (1.25, 1.5, 2 and 3), each named after its cell size.
+constexpr int SheetCellSizes[] = {CellPixels, 50, 60, 80, 120};
+
+QString SheetFile(const QDir& resources, int cellPixels) {
+    return resources.filePath(QString("SETQUORIN%1.bmp").arg(cellPixels));
+}
+
+bool WritePieceSheets(const QDir& resources) {
+    for (int cellPixels : SheetCellSizes)
+        if (!WriteIndexedBmp(BuildPieceSheet(cellPixels), SheetFile(resources, cellPixels)))
+            return Fail("cannot write " + SheetFile(resources, cellPixels));
+    return true;
+}
+
+// The preview reads the written file back, so it shows exactly what the game will load.
+bool WritePreview(const QDir& resources, const QString& previewFile) {
+    const QImage written(SheetFile(resources, CellPixels));
     if (written.isNull())
-        return Fail("cannot read back " + sheetFile);
+        return Fail("cannot read back " + SheetFile(resources, CellPixels));
     if (!RenderPreview(written).save(previewFile))
         return Fail("cannot write " + previewFile);
     return true;
+}
+
+bool WritePieceSet(const QDir& resources, const QString& previewFile) {
+    return WritePieceSheets(resources) &&
+           (previewFile.isEmpty() || WritePreview(resources, previewFile));
 }
 
 bool WriteText(const QString& text, const QString& fileName) {
@@ -51,7 +67,9 @@ bool WritePictures(const QDir& resources) {
     const QDir pictures(resources.filePath("app"));
     if (!pictures.mkpath("icons"))
         return Fail("cannot make " + pictures.filePath("icons"));
-    bool written = WriteImage(RenderLogo(), pictures.filePath("logo.png")) &&
+    // The name's @2x tells the toolkit that the second logo has two pixels to a pixel.
+    bool written = WriteImage(RenderLogo(1), pictures.filePath("logo.png")) &&
+                   WriteImage(RenderLogo(2), pictures.filePath("logo@2x.png")) &&
                    WriteText(EmblemSvg(), pictures.filePath("kortalo.svg"));
     for (int pixels : {16, 32, 48, 64, 128, 256})
         written =

@@ -25,8 +25,8 @@ QLinearGradient BodyShading(const TPieceStyle& style) {
     return shading;
 }
 
-QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style) {
-    const int side = CellPixels * Supersampling;
+QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style, int cellPixels) {
+    const int side = cellPixels * Supersampling;
     QImage large(side, side, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter painter(&large);
@@ -74,12 +74,12 @@ TPieceStyle BlackPieceStyle() {
         QColor(88, 88, 88), QColor(22, 22, 22), QColor(0, 0, 0), QColor(210, 210, 210), 1.5, 1.0};
 }
 
-TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style) {
-    const QImage large = DrawLarge(shape, style);
-    TPieceCell cell{QImage(CellPixels, CellPixels, QImage::Format_RGB32),
-                    QImage(CellPixels, CellPixels, QImage::Format_RGB32)};
-    for (int y = 0; y < CellPixels; ++y) {
-        for (int x = 0; x < CellPixels; ++x) {
+TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels) {
+    const QImage large = DrawLarge(shape, style, cellPixels);
+    TPieceCell cell{QImage(cellPixels, cellPixels, QImage::Format_RGB32),
+                    QImage(cellPixels, cellPixels, QImage::Format_RGB32)};
+    for (int y = 0; y < cellPixels; ++y) {
+        for (int x = 0; x < cellPixels; ++x) {
             const QRgb covered = AverageBlock(large, x * Supersampling, y * Supersampling);
             const bool opaque = qAlpha(covered) >= OpaqueCoverage;
             // Inside the silhouette the picture holds the piece's own colour, never the ground.

@@ -24,7 +24,8 @@ struct TPieceCell {
     QImage Mask;
 };
 
+// The cell of the built-in set at ratio 1; sharper sets draw the same shapes in larger cells.
 inline constexpr int CellPixels = 40;
 inline const QRgb MagentaGround = qRgb(255, 0, 255);
 
-TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style);
+TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels);

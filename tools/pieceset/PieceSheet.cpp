@@ -19,22 +19,23 @@ QList<QRgb> SheetPalette() {
     return palette;
 }
 
-void PlaceRow(QPainter& painter, int pictureRow, const TPieceStyle& style) {
+void PlaceRow(QPainter& painter, int pictureRow, const TPieceStyle& style, int cellPixels) {
     for (int column = 0; column < SheetColumns; ++column) {
-        const TPieceCell cell = RenderPiece(ShapeOf(static_cast<PieceKind>(column)), style);
-        const int left = column * CellPixels;
-        painter.drawImage(left, pictureRow * CellPixels, cell.Picture);
-        painter.drawImage(left, (pictureRow + 1) * CellPixels, cell.Mask);
+        const TPieceCell cell =
+            RenderPiece(ShapeOf(static_cast<PieceKind>(column)), style, cellPixels);
+        const int left = column * cellPixels;
+        painter.drawImage(left, pictureRow * cellPixels, cell.Picture);
+        painter.drawImage(left, (pictureRow + 1) * cellPixels, cell.Mask);
     }
 }
 
 } // namespace
 
-QImage BuildPieceSheet() {
-    QImage sheet(SheetColumns * CellPixels, SheetRows * CellPixels, QImage::Format_RGB32);
+QImage BuildPieceSheet(int cellPixels) {
+    QImage sheet(SheetColumns * cellPixels, SheetRows * cellPixels, QImage::Format_RGB32);
     QPainter painter(&sheet);
-    PlaceRow(painter, 0, WhitePieceStyle());
-    PlaceRow(painter, 2, BlackPieceStyle());
+    PlaceRow(painter, 0, WhitePieceStyle(), cellPixels);
+    PlaceRow(painter, 2, BlackPieceStyle(), cellPixels);
     painter.end();
     return sheet.convertToFormat(QImage::Format_Indexed8, SheetPalette(), Qt::ThresholdDither);
 }

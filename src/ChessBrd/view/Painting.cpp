@@ -17,7 +17,8 @@ void TChessBrd::Paint() {
         return;
     if (!IsDesigning() && OnPaint)
         OnPaint(this);
-    if (!FirstPaintDone)
+    // The pieces are cut again for a screen of another device pixel ratio.
+    if (!FirstPaintDone || PieceImages->PixelRatio() != devicePixelRatio())
         BuildPieceImages();
     ApplySizeRule();
     PaintBorder();
