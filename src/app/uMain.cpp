@@ -16,6 +16,7 @@
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
     Q_INIT_RESOURCE(Kortalo);
     Layout->setupUi(this);
+    ShowLogoForScreen();
     OuterSize = size();
     setFont(FormFont());
     ApplyBoardSettings();
@@ -106,8 +107,18 @@ void TFMain::FitOuterSize() {
     CentreOnScreen(this);
 }
 
+// The banner's logo as sharp as the screen's device pixel ratio allows: the @2x picture has two
+// of its pixels to each of the window's.
+void TFMain::ShowLogoForScreen() {
+    Layout->Image1->setPixmap(
+        QPixmap(devicePixelRatio() > 1 ? ":/app/logo@2x.png" : ":/app/logo.png"));
+}
+
 // A Game shortcut acts only after the menu's own enabling has run, as opening the menu would.
+// A window moved to a screen of another device pixel ratio takes the logo for it.
 bool TFMain::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        ShowLogoForScreen();
     if (event->type() == QEvent::ShortcutOverride &&
         IsGameShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
         Game1Click();

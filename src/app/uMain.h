@@ -31,6 +31,7 @@ private:
     void ConnectBoardEvents();
     void ConnectCommands();
     void FitOuterSize();
+    void ShowLogoForScreen();
     bool IsGameShortcut(const QKeySequence& keys) const;
 
     void FormCreate();
