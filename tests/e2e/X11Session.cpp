@@ -3,9 +3,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-X11Session::X11Session() {
+X11Session::X11Session(QSize screen) {
     // With -displayfd the server takes the first free display and writes its number to us.
-    Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QString depth = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", depth, "-nolisten", "tcp"});
     if (!Server.waitForStarted(5000))
         return;
     QElapsedTimer clock;

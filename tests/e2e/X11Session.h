@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,7 +11,9 @@
 // programs on it. Every program runs from an argument list; no shell is involved.
 class X11Session {
 public:
-    X11Session();
+    X11Session() : X11Session(QSize(1024, 768)) {}
+    // A screen of the given size in pixels.
+    explicit X11Session(QSize screen);
     ~X11Session();
     X11Session(const X11Session&) = delete;
     X11Session& operator=(const X11Session&) = delete;
