@@ -51,4 +51,15 @@ void BM_PaintMoveRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMoveRedraw)->Unit(benchmark::kMicrosecond);
 
+// A new board: its piece images are cut from the built-in set drawn for the screen's ratio, as
+// again when the window moves to a screen of another ratio.
+void BM_PaintNewBoardWithPieceImages(benchmark::State& state) {
+    for (auto _ : state) {
+        const TChessBrd board(nullptr, true);
+        benchmark::DoNotOptimize(board.PieceImageSize());
+    }
+    LabelWithRatio(state, TChessBrd(nullptr, true));
+}
+BENCHMARK(BM_PaintNewBoardWithPieceImages)->Unit(benchmark::kMicrosecond);
+
 } // namespace
