@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -24,6 +27,20 @@ double ProcessCpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& time) { return double(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Times any thread of the program has gone to sleep of its own accord so far, threads that have
+// ended left out: each is a wake-up that the processor pays for.
+long VoluntarySwitchesOfAllThreads() {
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        const std::string field = "voluntary_ctxt_switches:";
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field))
+                total += std::stol(line.substr(field.size()));
+    }
+    return total;
 }
 
 void SetUpFen(TChessBrd& board, const char* fen) {
@@ -89,18 +106,24 @@ void BM_WindowTickGapDuringSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTickGapDuringSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Share of one core that the whole program uses over ten seconds of waiting.
+// Share of one core that the whole program uses over ten seconds of waiting, and how often a
+// second its threads wake up. The first second lets the engine end the cycle of its last move.
 void MeasureIdleCpu(benchmark::State& state) {
     constexpr int WaitMilliseconds = 10000;
+    RunFor(1000);
     double share = 0;
+    double wakeUps = 0;
     for (auto _ : state) {
         const double cpuBefore = ProcessCpuSeconds();
+        const long switchesBefore = VoluntarySwitchesOfAllThreads();
         const Clock::time_point wallBefore = Clock::now();
         RunFor(WaitMilliseconds);
-        share =
-            (ProcessCpuSeconds() - cpuBefore) / (Milliseconds(Clock::now() - wallBefore) / 1000);
+        const double seconds = Milliseconds(Clock::now() - wallBefore) / 1000;
+        share = (ProcessCpuSeconds() - cpuBefore) / seconds;
+        wakeUps = double(VoluntarySwitchesOfAllThreads() - switchesBefore) / seconds;
     }
     state.counters["cpu_percent_of_a_core"] = 100 * share;
+    state.counters["wake_ups_per_second"] = wakeUps;
 }
 
 void BM_IdleWhileTheUserIsToMove(benchmark::State& state) {

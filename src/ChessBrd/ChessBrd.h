@@ -38,7 +38,10 @@ public:
     bool WhiteToMove() const { return FWhiteToMove; }
     void SetWhiteToMove(bool value);
     CastleSet CastlingAllowed() const { return FCastlingAllowed; }
-    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    void SetCastlingAllowed(CastleSet value) {
+        FCastlingAllowed = value;
+        LetEngineLookAgain();
+    }
     Square EnPassant() const { return FEnPassant; }
     void SetEnPassant(Square value);
     int CurrentMove() const { return FCurrentMove; }
@@ -95,11 +98,11 @@ public:
     TThreadPriority ThinkingPriority() const { return TThreadPriority(FThinkingPriority.load()); }
     void SetThinkingPriority(TThreadPriority value);
     bool CustomEngine() const { return FCustomEngine; }
-    void SetCustomEngine(bool value) { FCustomEngine = value; }
+    void SetCustomEngine(bool value);
     bool NetworkPlaysWhite() const { return FNetworkPlaysWhite; }
-    void SetNetworkPlaysWhite(bool value) { FNetworkPlaysWhite = value; }
+    void SetNetworkPlaysWhite(bool value);
     bool NetworkPlaysBlack() const { return FNetworkPlaysBlack; }
-    void SetNetworkPlaysBlack(bool value) { FNetworkPlaysBlack = value; }
+    void SetNetworkPlaysBlack(bool value);
 
     // ---- Look and feel ----
     bool BoardLines() const { return FBoardLines; }
@@ -258,6 +261,8 @@ private:
     void CreateEngine();
     bool ComputerToMove() const;
     void WaitUntilEngineParked();
+    // After a change that may alter what the board makes of the engine's move.
+    void LetEngineLookAgain();
     void AskCustomEngine();
     void CheckCustomEngine();
 

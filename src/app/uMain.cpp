@@ -176,11 +176,17 @@ void TFMain::NewGame1Click() {
     GameRunning = true;
 }
 
-// Takes back the engine's answer and the user's move before it.
+// Back to a position with the user, White, to move: the user's last move alone while the
+// engine has not answered it, else the engine's answer and that move. The engine is halted
+// first, so that an answer made while it parks counts as given.
 void TFMain::MoveBack1Click() {
     ClearMessage();
-    Layout->ChessBrd1->MoveBack();
-    Layout->ChessBrd1->MoveBack();
+    TChessBrd& board = *Layout->ChessBrd1;
+    board.HaltEngine();
+    const bool answered = board.WhiteToMove();
+    board.MoveBack();
+    if (answered)
+        board.MoveBack();
     ShowSideToMove();
 }
 

@@ -107,9 +107,9 @@ void TThread::Synchronize(const std::function<void()>& call) {
     ParkIfAsked(lock);
 }
 
-void TThread::IdleWait(std::chrono::milliseconds timeout) {
+void TThread::IdleWait() {
     std::unique_lock lock(Mutex);
-    Changed.wait_for(lock, timeout, [this] { return Interrupted || ParkAsked || Terminating; });
+    Changed.wait(lock, [this] { return Interrupted || ParkAsked || Terminating; });
     Interrupted = false;
     ParkIfAsked(lock);
 }

@@ -62,8 +62,8 @@ protected:
     // Worker: runs the call on the window thread between its events and waits for it. After
     // Release it returns at once without running the call.
     void Synchronize(const std::function<void()>& call);
-    // Worker: waits until the timeout, an Interrupt, a park or the release.
-    void IdleWait(std::chrono::milliseconds timeout);
+    // Worker: waits until an Interrupt, a park or the release.
+    void IdleWait();
     // Window thread: ends the worker, wherever it waits, and joins it. A derived class calls
     // it first in its destructor, so that the worker never runs on a half-destroyed object.
     void Release();

@@ -49,6 +49,12 @@ struct MoveLog {
     bool AllOnWindowThread = true;
 };
 
+void PlayUserMove(TChessBrd& board, const std::string& move) {
+    ASSERT_TRUE(
+        board.MoveFromDrop(SquareFromName(move.substr(0, 2)), SquareFromName(move.substr(2, 2))))
+        << move;
+}
+
 constexpr const char* BackRankMate = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"; // Ra1-a8 mates
 constexpr const char* RichMiddlegame =
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
@@ -167,6 +173,75 @@ TEST(EngineControl, NewGameFromAHandlerOfTheEnginesMoveGoesOn) {
     }
 }
 
+// The user's fifth move repeats a position for the third time, so the board refuses the
+// engine's reply. In a new game the same position is an ordinary one, and the engine answers.
+TEST(EngineControl, AnswersInANewGameAPositionWhoseMoveWasRefusedInTheLastOne) {
+    constexpr const char* KingBetweenA8AndA7 = "k1B5/2K5/8/8/8/8/8/6R1 w - - 0 1";
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    SetUpFen(board, KingBetweenA8AndA7);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    for (const char* move : {"g1h1", "h1h2", "h2h1", "h1h2"}) {
+        PlayUserMove(board, move);
+        ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }));
+    }
+    PlayUserMove(board, "h2h1");
+    ASSERT_EQ(log.Ends, std::vector<std::string>{"threefold"});
+    PumpFor(200);
+    ASSERT_FALSE(board.WhiteToMove());
+
+    board.NewGame();
+    SetUpFen(board, KingBetweenA8AndA7);
+    PlayUserMove(board, "g1h1");
+    EXPECT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }, 5000));
+}
+
+// The board refuses every move of the side that the network plays; once the network no longer
+// plays Black, the engine's move for Black is taken.
+TEST(EngineControl, MovesOnceItsSideIsNoLongerTheNetworks) {
+    TChessBrd board;
+    board.SetComputerPlaysBlack(true);
+    board.SetNetworkPlaysBlack(true);
+    PaintFirstTime(board);
+    PlayUserMove(board, "e2e4");
+    PumpFor(200);
+    ASSERT_FALSE(board.WhiteToMove());
+
+    board.SetNetworkPlaysBlack(false);
+    EXPECT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }, 5000));
+}
+
+// After the user's mate the engine looks at the mated side's position; a take-back, a new game
+// or a new set-up must wait until it is parked before they change the position. A race
+// detector sees it when they do not.
+TEST(EngineControl, CommandsAfterAMateChangeThePositionOnlyOnceTheEngineIsParked) {
+    const std::string mateInOne = ParseFen(BackRankMate)->Placement;
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    int mates = 0;
+    board.OnMate = [&](TObject*, Square, Square) { ++mates; };
+    auto mateAndLetTheEngineLook = [&] {
+        PlayUserMove(board, "a1a8");
+        ASSERT_TRUE(board.GameOver());
+        PumpFor(100);
+    };
+    constexpr int Rounds = 10;
+    for (int round = 0; round < Rounds; ++round) {
+        SetUpFen(board, BackRankMate);
+        mateAndLetTheEngineLook();
+        EXPECT_TRUE(board.MoveBack());
+        EXPECT_EQ(board.Position(), mateInOne);
+        mateAndLetTheEngineLook();
+        board.NewGame();
+        EXPECT_EQ(board.Position(), StartPlacement);
+    }
+    EXPECT_EQ(mates, 2 * Rounds);
+}
+
 TEST(EngineControl, DestroyingTheBoardWhileTheEngineWorksCallsNothingBack) {
     for (int depth : {1, 8}) {
         SCOPED_TRACE(depth);
@@ -258,8 +333,7 @@ protected:
             return false; // this board takes no move
         };
         Engine->TurnDone = [this] {
-            if (BetweenCycles)
-                std::exchange(BetweenCycles, nullptr)();
+            ++TurnsDone;
             Engine->Busy = false;
             Engine->Park();
             if (!Engine->StopRequested)
@@ -275,21 +349,38 @@ protected:
     std::atomic<int> ThinkingPriority{tpNormal};
     std::atomic<CastleSet> CastlingAllowed{AllCastlingRights};
     Square EnPassant = None;
-    std::function<void()> BetweenCycles;
+    int TurnsDone = 0;                        // calls of TurnDone, one for each cycle
     std::vector<std::uint64_t> NodesOfSearch; // one entry for each move handed over
     std::unique_ptr<TChessThread> Engine = std::make_unique<TChessThread>();
 };
 
-// A position in which the board refused the engine's move is not searched again; a change of
-// the position is noticed without a wake from outside.
-TEST_F(ChessThreadTest, APositionWhoseMoveWasRefusedIsNotSearchedAgain) {
+// A position in which the board refused the engine's move is not searched again, and the
+// worker calls the board no more, until the board says that something has changed.
+TEST_F(ChessThreadTest, APositionWhoseMoveWasRefusedIsSearchedAgainOnlyAfterAChange) {
     Engine->Wake();
     ASSERT_TRUE(PumpUntil([&] { return NodesOfSearch.size() == 1; }));
+    PumpFor(100);
+    const int turnsWhenIdle = TurnsDone;
     PumpFor(300);
     EXPECT_EQ(NodesOfSearch.size(), 1u);
+    EXPECT_EQ(TurnsDone, turnsWhenIdle);
 
-    BetweenCycles = [&] { std::swap(Board[E2], Board[E4]); };
-    EXPECT_TRUE(PumpUntil([&] { return NodesOfSearch.size() >= 2; }));
+    Engine->LookAgain();
+    EXPECT_TRUE(PumpUntil([&] { return NodesOfSearch.size() == 2; }));
+}
+
+// Waiting for the user, the worker sleeps: it ends a cycle, and calls the board, only when it
+// is given cause to look.
+TEST_F(ChessThreadTest, AWorkerWithNothingToDoWaitsWithoutCallingTheBoard) {
+    ComputerPlaysWhite = false;
+    Engine->Wake();
+    PumpFor(300);
+    EXPECT_EQ(TurnsDone, 0);
+
+    Engine->LookAgain();
+    ASSERT_TRUE(PumpUntil([&] { return TurnsDone == 1; }));
+    PumpFor(300);
+    EXPECT_EQ(TurnsDone, 1);
 }
 
 // The board writes SearchDepth without a halt; the worker takes it up at its next search.

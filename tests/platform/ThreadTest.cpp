@@ -107,7 +107,7 @@ TEST(Thread, ReleaseEndsAParkedWorker) {
         TScriptedThread thread([&](TScriptedThread& self) {
             while (!self.Terminated()) {
                 ++cycles;
-                self.IdleWait(1h);
+                self.IdleWait();
             }
         });
         thread.Wake();
@@ -121,7 +121,7 @@ TEST(Thread, IdleWaitEndsOnInterruptAndOnPark) {
     std::atomic<int> waitsEnded{0};
     TScriptedThread thread([&](TScriptedThread& self) {
         while (!self.Terminated()) {
-            self.IdleWait(1h);
+            self.IdleWait();
             ++waitsEnded;
         }
     });
@@ -151,7 +151,7 @@ TEST(ThreadPriority, LowersTheWorkerAtOnceAndAtItsStart) {
                          << "priority " << c.Priority << ", before start " << beforeStart);
             TScriptedThread thread([](TScriptedThread& self) {
                 while (!self.Terminated())
-                    self.IdleWait(1h);
+                    self.IdleWait();
             });
             if (beforeStart)
                 thread.SetPriority(c.Priority);

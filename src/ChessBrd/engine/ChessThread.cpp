@@ -1,15 +1,6 @@
 #include "ChessBrd/engine/ChessThread.h"
 
-#include <algorithm>
-
-using namespace std::chrono_literals;
-
 namespace {
-
-// How long a cycle without work waits before it looks again by itself: short enough that the
-// computer playing both sides goes on at once, long enough that waiting for the user costs
-// nothing worth measuring.
-constexpr auto IdlePause = 50ms;
 
 Square SquareOfEngineSquare(std::uint8_t engineSquare) {
     return Square(engineSquare + 1);
@@ -24,13 +15,21 @@ TChessThread::~TChessThread() {
 
 void TChessThread::RequestStop() {
     StopRequested = true;
+    LookAgain();
+}
+
+void TChessThread::LookAgain() {
+    ++Changes;
     Interrupt();
 }
 
+// A cycle without work waits for whatever can bring some: LookAgain, a halt, a park followed
+// by a wake, or the release. The computer's own move needs none of them: the cycle after it
+// looks at once.
 void TChessThread::Execute() {
     while (!Terminated()) {
         if (!SearchIfComputerToMove())
-            IdleWait(IdlePause);
+            IdleWait();
         CallBoard(TurnDone);
     }
 }
@@ -38,14 +37,15 @@ void TChessThread::Execute() {
 bool TChessThread::SearchIfComputerToMove() {
     if (!BoardLink.ComputerToMove())
         return false;
-    if (RefusedPosition && *RefusedPosition == LinkedPosition())
+    const unsigned changesSeen = Changes;
+    if (RefusedAtChange == changesSeen)
         return false;
-    RefusedPosition.reset();
-    SearchAndDeliver();
+    RefusedAtChange.reset();
+    SearchAndDeliver(changesSeen);
     return true;
 }
 
-void TChessThread::SearchAndDeliver() {
+void TChessThread::SearchAndDeliver(unsigned changesSeen) {
     SetPriority(TThreadPriority(BoardLink.ThinkingPriority->load()));
     Busy = true;
     ChooseMove();
@@ -58,16 +58,7 @@ void TChessThread::SearchAndDeliver() {
         made = DeliverMove(SquareOfEngineSquare(move.From), SquareOfEngineSquare(move.To));
     });
     if (!made)
-        RefusedPosition = LinkedPosition();
-}
-
-TChessThread::PositionKey TChessThread::LinkedPosition() const {
-    PositionKey key;
-    std::copy_n(BoardLink.Board + 1, 64, key.Placement.begin());
-    key.WhiteToMove = BoardLink.WhiteToMove->load();
-    key.Castling = BoardLink.CastlingAllowed->load().ToByte();
-    key.EnPassant = *BoardLink.EnPassant;
-    return key;
+        RefusedAtChange = changesSeen;
 }
 
 void TChessThread::CallBoard(const std::function<void()>& call) {

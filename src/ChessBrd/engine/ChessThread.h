@@ -6,7 +6,6 @@
 #include "ChessBrd/engine/ChessEngine.h"
 #include "platform/Thread.h"
 
-#include <array>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -23,30 +22,27 @@ public:
     // The board's end-of-cycle handler, run on the window thread while the worker waits.
     std::function<void()> TurnDone;
 
-    // Window thread: abandons the current search and cuts an idle pause short, so that the
-    // cycle ends soon.
+    // Window thread: abandons the current search and ends an idle wait, so that the cycle ends
+    // soon. Like LookAgain, it forgets a refused move.
     void RequestStop();
+    // Window thread: something that may change what the board makes of our move has changed
+    // (a move, a write of the position or of a flag): a position whose move the board refused
+    // is searched again, and an idle worker looks at once.
+    void LookAgain();
 
 protected:
     void Execute() override;
 
 private:
-    // What the board's position is, to recognise one in which the board refused our move.
-    struct PositionKey {
-        std::array<char, 64> Placement{};
-        bool WhiteToMove = true;
-        std::uint8_t Castling = 0;
-        Square EnPassant = None;
-        bool operator==(const PositionKey&) const = default;
-    };
-
     // True when the cycle searched.
     bool SearchIfComputerToMove();
-    void SearchAndDeliver();
-    PositionKey LinkedPosition() const;
+    void SearchAndDeliver(unsigned changesSeen);
     void CallBoard(const std::function<void()>& call);
 
-    // A position in which the board refused the move we found (no legal move there, or the
-    // game is over): searching it again would give the same answer.
-    std::optional<PositionKey> RefusedPosition;
+    // Counts the calls of LookAgain and RequestStop.
+    std::atomic<unsigned> Changes{0};
+    // The count of changes when the board last refused the move we found (no legal move, the
+    // game is over, or the side is the network's): until it moves on, a search would give the
+    // same answer.
+    std::optional<unsigned> RefusedAtChange;
 };

@@ -108,6 +108,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
         OnDraw(this);
     }
     Fire(OnPaint, this);
+    LetEngineLookAgain();
     return true;
 }
 

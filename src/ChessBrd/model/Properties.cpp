@@ -15,6 +15,22 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
     StartComputerTurn();
 }
 
+void TChessBrd::SetCustomEngine(bool value) {
+    FCustomEngine = value;
+    LetEngineLookAgain();
+}
+
+// They decide which moves the board takes, not who moves: no halt.
+void TChessBrd::SetNetworkPlaysWhite(bool value) {
+    FNetworkPlaysWhite = value;
+    LetEngineLookAgain();
+}
+
+void TChessBrd::SetNetworkPlaysBlack(bool value) {
+    FNetworkPlaysBlack = value;
+    LetEngineLookAgain();
+}
+
 // Read by the worker once per search, so a change applies from the next search.
 void TChessBrd::SetSearchDepth(int value) {
     FSearchDepth = std::clamp(value, 1, 8);
