@@ -3,7 +3,9 @@
 
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -11,7 +13,7 @@ constexpr std::string_view Letters = "PNBRQKpnbrqk";
 const QRgb Black = qRgb(0, 0, 0);
 const TColor BannerRed = RGB(119, 0, 0);
 
-// A board on the screen of the given device pixel ratio, painted once.
+// A board on the screen of the given device pixel ratio, read in that screen's pixels.
 class ScaledBoard : public TTestBoard {
 public:
     explicit ScaledBoard(qreal ratio) { setScreen(ScreenOfRatio(ratio)); }
