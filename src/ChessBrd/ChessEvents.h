@@ -1,9 +1,10 @@
 #pragma once
 
-// The board's events: each is a slot that holds a handler or nothing, and an empty slot is
-// never called. Sender is always the board.
+// The board's events: each is a slot that holds a handler or nothing, fired with FireEvent.
+// Sender is always the board.
 
 #include "ChessBrd/ChessTypes.h"
+#include "platform/Event.h"
 #include "platform/Types.h"
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/DragControl.h"
 
+#include "platform/Event.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,39 +66,32 @@ void TDragControl::BeginDrag(bool immediate) {
 }
 
 void TDragControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
+    FireEvent(OnMouseDown, this, button, shift, x, y);
 }
 
 void TDragControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
+    FireEvent(OnMouseMove, this, shift, x, y);
 }
 
 void TDragControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
+    FireEvent(OnMouseUp, this, button, shift, x, y);
 }
 
 void TDragControl::Click() {
-    if (OnClick)
-        OnClick(this);
+    FireEvent(OnClick, this);
 }
 
 void TDragControl::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
+    FireEvent(OnDblClick, this);
 }
 
 void TDragControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
     accept = false;
-    if (OnDragOver)
-        OnDragOver(this, source, x, y, state, accept);
+    FireEvent(OnDragOver, this, source, x, y, state, accept);
 }
 
 void TDragControl::DragDrop(TObject* source, int x, int y) {
-    if (OnDragDrop)
-        OnDragDrop(this, source, x, y);
+    FireEvent(OnDragDrop, this, source, x, y);
 }
 
 void TDragControl::mousePressEvent(QMouseEvent* event) {
@@ -168,8 +163,7 @@ void TDragControl::StartDrag() {
     State = DragState::Started;
     ClickPending = false;
     QApplication::setOverrideCursor(crNoDrop);
-    if (OnStartDrag)
-        OnStartDrag(this);
+    FireEvent(OnStartDrag, this);
 }
 
 void TDragControl::DragTo(QPoint globalPosition) {
@@ -231,7 +225,7 @@ void TDragControl::EndDrag(TDragControl* target, QPoint globalPosition) {
         return;
     const QPoint at =
         (target ? static_cast<QWidget*>(target) : this)->mapFromGlobal(globalPosition);
-    OnEndDrag(this, target, at.x(), at.y());
+    FireEvent(OnEndDrag, this, target, at.x(), at.y());
 }
 
 void TDragControl::EndDragState() {

@@ -144,9 +144,9 @@ TEST(EngineControl, HaltDuringADeepSearchDeliversNothing) {
     EXPECT_TRUE(board.WhiteToMove());
 }
 
-// A handler of the engine's own move starts a new game. With GameOver set (OnMate) the halt
-// does not wait; from any other event it cannot wait either, as the engine is held in its
-// call to the board. Either way the board goes on: the user moves and the engine answers.
+// A handler of the engine's own move starts a new game, after a mate or after a check: the
+// halt cannot wait, as the engine is held in its call to the board. Either way the board goes
+// on: the user moves and the engine answers.
 TEST(EngineControl, NewGameFromAHandlerOfTheEnginesMoveGoesOn) {
     for (bool fromMate : {true, false}) {
         SCOPED_TRACE(fromMate ? "OnMate" : "OnCheck");

@@ -144,6 +144,24 @@ TEST_F(RulesTest, KingTestsOfAMoveFromASquareToItselfAnswerCheckNow) {
     EXPECT_FALSE(Board.WhiteKingAttackedAfter(E1, E2));
 }
 
+// Both kings stand in check here, so an answer of true could only come from the move tried.
+TEST_F(RulesTest, KingTestsAnswerFalseForUnusableSquares) {
+    SetUpPosition("4k2R/8/8/8/8/8/8/r3K3 w - -");
+    for (auto [from, to] : {std::pair{0, int(E1)},
+                            {0, int(E8)},
+                            {int(E1), 0},
+                            {int(E8), 0},
+                            {int(E1), 65},
+                            {int(E8), 200},
+                            {65, int(E1)},
+                            {255, int(E8)}}) {
+        EXPECT_FALSE(Board.WhiteKingAttackedAfter(Square(from), Square(to)))
+            << from << " to " << to;
+        EXPECT_FALSE(Board.BlackKingAttackedAfter(Square(from), Square(to)))
+            << from << " to " << to;
+    }
+}
+
 TEST_F(RulesTest, MissingKingsAnswerDifferently) {
     SetUpPosition("8/8/8/8/8/8/4P3/8 w - -");
     EXPECT_FALSE(Board.WhiteKingAttackedAfter(E2, E4));

@@ -25,10 +25,8 @@ bool TChessBrd::ComputerToMove() const {
     return FWhiteToMove ? FComputerPlaysWhite : FComputerPlaysBlack;
 }
 
-// A mate or a draw makes no exception: the caller may change the position next, and only a
-// parked worker, or one held in its own call to the board, reads none of it.
 void TChessBrd::HaltEngine() {
-    if (!FCustomEngine && Engine) {
+    if (!FCustomEngine && Engine && !FGameOver) {
         Engine->RequestStop();
         WaitUntilEngineParked();
     }
@@ -50,11 +48,6 @@ void TChessBrd::WaitUntilEngineParked() {
     }
 }
 
-void TChessBrd::LetEngineLookAgain() {
-    if (Engine)
-        Engine->LookAgain();
-}
-
 void TChessBrd::StartComputerTurn() {
     if (IsDesigning() || IsLoading())
         return;
@@ -74,9 +67,9 @@ void TChessBrd::AskCustomEngine() {
     AskingCustomEngine = true;
     Square oldSq = None;
     Square newSq = None;
-    OnCalculateMove(this, oldSq, newSq);
-    if (!FEngineHalted && !MakeMove(oldSq, newSq) && OnCalculationFailed)
-        OnCalculationFailed(this, oldSq, newSq);
+    FireEvent(OnCalculateMove, this, oldSq, newSq);
+    if (!FEngineHalted && !MakeMove(oldSq, newSq))
+        FireEvent(OnCalculationFailed, this, oldSq, newSq);
     AskingCustomEngine = false;
 }
 

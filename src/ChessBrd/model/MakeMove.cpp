@@ -6,12 +6,6 @@
 
 namespace {
 
-template <typename Slot, typename... Arguments>
-void Fire(const Slot& slot, Arguments&&... arguments) {
-    if (slot)
-        slot(std::forward<Arguments>(arguments)...);
-}
-
 int MaterialWeight(char piece) {
     switch (std::toupper(static_cast<unsigned char>(piece))) {
     case 'P':
@@ -77,9 +71,9 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     ShowPieceLeaving(oldSq, newSq);
     char captured = MovePiece(oldSq, newSq);
     PassTurn();
-    Fire(OnLegalMove, this, oldSq, newSq);
+    FireEvent(OnLegalMove, this, oldSq, newSq);
     if (captured != ' ')
-        Fire(OnCapture, this, oldSq, newSq, captured);
+        FireEvent(OnCapture, this, oldSq, newSq, captured);
     if (PromoteOnLastRank(oldSq, newSq))
         check = AnyKingAttacked();
     if (TakePawnEnPassant(oldSq, newSq))
@@ -87,7 +81,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     SetEnPassantAfter(oldSq, newSq);
     if (MoveCastlingRook(oldSq, newSq)) {
         check = AnyKingAttacked();
-        Fire(OnCastle, this, oldSq, newSq);
+        FireEvent(OnCastle, this, oldSq, newSq);
     }
     RemoveCastlingRights(oldSq, newSq);
 
@@ -100,15 +94,14 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     RecordPosition(FCurrentMove, FWhiteToMove);
     MarkLatestPosition();
     if (IsThreefoldRepetition()) {
-        Fire(OnThreefoldPosition, this);
+        FireEvent(OnThreefoldPosition, this);
         draw = true;
     }
     if (draw && OnDraw) {
         FGameOver = true;
-        OnDraw(this);
+        FireEvent(OnDraw, this);
     }
-    Fire(OnPaint, this);
-    LetEngineLookAgain();
+    FireEvent(OnPaint, this);
     return true;
 }
 
@@ -168,7 +161,7 @@ bool TChessBrd::PromoteOnLastRank(Square oldSq, Square newSq) {
     if ((piece != 'P' && piece != 'p') || (rank != 8 && rank != 1))
         return false;
     char previous = FPromotionPiece;
-    Fire(OnPromotion, this, oldSq, newSq, FPromotionPiece);
+    FireEvent(OnPromotion, this, oldSq, newSq, FPromotionPiece);
     // A handler that leaves anything but a queen, rook, bishop or knight would put a letter on
     // the board that no rule knows.
     if (!IsPromotionLetter(FPromotionPiece))
@@ -181,7 +174,7 @@ bool TChessBrd::TakePawnEnPassant(Square oldSq, Square newSq) {
     Square taken = EnPassantVictim(oldSq, newSq, Board[newSq]);
     if (taken == None)
         return false;
-    Fire(OnCapture, this, oldSq, newSq, Board[taken]);
+    FireEvent(OnCapture, this, oldSq, newSq, Board[taken]);
     Board[taken] = ' ';
     PaintSquare(taken);
     DrawGridLines();
@@ -220,16 +213,16 @@ void TChessBrd::RemoveCastlingRights(Square oldSq, Square newSq) {
 
 bool TChessBrd::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
     if (check) {
-        Fire(OnCheck, this, oldSq, newSq);
+        FireEvent(OnCheck, this, oldSq, newSq);
         if (!reply && OnMate) {
             FGameOver = true;
-            OnMate(this, oldSq, newSq);
+            FireEvent(OnMate, this, oldSq, newSq);
         }
         return false;
     }
     if (reply)
         return false;
-    Fire(OnStaleMate, this, oldSq, newSq);
+    FireEvent(OnStaleMate, this, oldSq, newSq);
     return true;
 }
 
@@ -239,7 +232,7 @@ bool TChessBrd::AnnounceNoMatingMaterial() {
         (ColorOfPiece(Square(sq)) == 1 ? white : black) += MaterialWeight(Board[sq]);
     if (white >= 5 || black >= 5)
         return false;
-    Fire(OnNoMatingMaterial, this);
+    FireEvent(OnNoMatingMaterial, this);
     return true;
 }
 

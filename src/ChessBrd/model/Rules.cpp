@@ -35,6 +35,10 @@ constexpr CastlingRow CastlingRows[] = {
     {E8, C8, 'k', BlackQueenSide, A8, 'r', {B8, C8, D8}, D8},
 };
 
+bool OnBoard(Square sq) {
+    return sq >= A8 && sq <= H1;
+}
+
 char PieceAt(const TrialBoard& board, int file, int rank) {
     Square sq = TChessBrd::SquareOfFileRank(file, rank);
     return sq == None ? ' ' : board[sq];
@@ -211,6 +215,9 @@ bool TChessBrd::CanCastle(Square oldSq, Square newSq) const {
 }
 
 bool TChessBrd::KingAttackedAfter(Square oldSq, Square newSq, bool white) const {
+    // A host may ask with any square; only a move on the board can be tried on the copy.
+    if (!OnBoard(oldSq) || !OnBoard(newSq))
+        return false;
     TrialBoard trial = Board;
     // An en passant capture takes its pawn off the trial copy as well, so that the pawn that
     // gave check can be taken and no capture can uncover the own king along the rank.
@@ -260,7 +267,7 @@ bool TChessBrd::PieceRuleAllows(Square oldSq, Square newSq) const {
 }
 
 bool TChessBrd::ObeysMoveRules(Square oldSq, Square newSq) const {
-    if (oldSq < A8 || oldSq > H1 || newSq < A8 || newSq > H1)
+    if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
     bool white = FWhiteToMove;
     int mover = ColorOfPiece(oldSq);

@@ -103,8 +103,7 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
 void TChessBrd::DragCanceled() {
     DragImage.End();
     PutDraggedPieceBack();
-    if (OnIllegalMove)
-        OnIllegalMove(this, DragFromSquare);
+    FireEvent(OnIllegalMove, this, DragFromSquare);
 }
 
 void TChessBrd::PutDraggedPieceBack() {

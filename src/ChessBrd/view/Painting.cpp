@@ -15,8 +15,8 @@ bool IsBoardSquare(Square square) {
 void TChessBrd::Paint() {
     if (IsLoading())
         return;
-    if (!IsDesigning() && OnPaint)
-        OnPaint(this);
+    if (!IsDesigning())
+        FireEvent(OnPaint, this);
     // The pieces are cut again for a screen of another device pixel ratio.
     if (!FirstPaintDone || PieceImages->PixelRatio() != devicePixelRatio())
         BuildPieceImages();
