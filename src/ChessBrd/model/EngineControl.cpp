@@ -25,8 +25,10 @@ bool TChessBrd::ComputerToMove() const {
     return FWhiteToMove ? FComputerPlaysWhite : FComputerPlaysBlack;
 }
 
+// A mate or a draw makes no exception: the caller may change the position next, and only a
+// parked worker, or one held in its own call to the board, reads none of it.
 void TChessBrd::HaltEngine() {
-    if (!FCustomEngine && Engine && !FGameOver) {
+    if (!FCustomEngine && Engine) {
         Engine->RequestStop();
         WaitUntilEngineParked();
     }
@@ -46,6 +48,11 @@ void TChessBrd::WaitUntilEngineParked() {
         Engine->RequestStop();
         Engine->WaitForParkOrCall(10ms);
     }
+}
+
+void TChessBrd::LetEngineLookAgain() {
+    if (Engine)
+        Engine->LookAgain();
 }
 
 void TChessBrd::StartComputerTurn() {

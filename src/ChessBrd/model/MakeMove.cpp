@@ -102,6 +102,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
         FireEvent(OnDraw, this);
     }
     FireEvent(OnPaint, this);
+    LetEngineLookAgain();
     return true;
 }
 
