@@ -58,6 +58,7 @@ void TDragControl::BeginDrag(bool immediate) {
     if (State != DragState::Idle)
         return;
     State = DragState::Pending;
+    DragButton = PressButton;
     qApp->installEventFilter(this);
     if (immediate) {
         StartDrag();
@@ -109,6 +110,7 @@ void TDragControl::Press(QMouseEvent* event, TShiftState extra) {
     if (!button)
         return;
     PressPoint = GlobalPoint(event);
+    PressButton = event->button();
     ClickPending = *button == mbLeft && !extra.testFlag(ssDouble);
     if (FDragMode == dmAutomatic && *button == mbLeft)
         BeginDrag(false);
@@ -150,7 +152,37 @@ bool TDragControl::eventFilter(QObject* watched, QEvent* event) {
         CancelDrag();
         return true;
     }
+    if (State != DragState::Idle && LosesTheMouse(watched, event))
+        LoseDrag();
     return QWidget::eventFilter(watched, event);
+}
+
+// The release that would end the drag can no longer reach this control: the window that
+// shows now takes the mouse, or the release has already gone elsewhere.
+bool TDragControl::LosesTheMouse(QObject* watched, QEvent* event) const {
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+        return watched == window();
+    case QEvent::Show:
+        return watched->isWidgetType() && static_cast<QWidget*>(watched)->windowType() == Qt::Popup;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return watched->isWidgetType() &&
+               MissesTheDragButton(watched, static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+// Only this control's release of the drag button ends a drag normally; a second press of
+// that button means its release was never seen.
+bool TDragControl::MissesTheDragButton(QObject* watched, const QMouseEvent* event) const {
+    if (event->button() != DragButton)
+        return !event->buttons().testFlag(DragButton);
+    return event->type() != QEvent::MouseButtonRelease || watched != this;
 }
 
 bool TDragControl::PastDragDistance(QPoint position) const {
@@ -210,14 +242,24 @@ void TDragControl::FinishDrag(QPoint globalPosition) {
 }
 
 void TDragControl::CancelDrag() {
-    if (State == DragState::Started) {
-        LeaveTarget();
+    AbortDrag(&TDragControl::DragCanceled);
+}
+
+void TDragControl::LoseDrag() {
+    AbortDrag(&TDragControl::DragLost);
+}
+
+// A pending drag ends silently; a release that still arrives is no click.
+void TDragControl::AbortDrag(void (TDragControl::*handler)()) {
+    ClickPending = false;
+    if (State != DragState::Started) {
         EndDragState();
-        DragCanceled();
-        EndDrag(nullptr, LastPointer);
         return;
     }
+    LeaveTarget();
     EndDragState();
+    (this->*handler)();
+    EndDrag(nullptr, LastPointer);
 }
 
 void TDragControl::EndDrag(TDragControl* target, QPoint globalPosition) {

@@ -36,8 +36,10 @@ using TStartDragEvent = std::function<void(TObject* Sender)>;
 // A control with the mouse and the control drag-and-drop protocol: a drag begun on a press
 // starts only once the pointer has moved past the system's drag distance; the control under
 // the pointer is asked on every move whether it accepts a drop; a release over an accepting
-// control drops there, any other release or Escape cancels. Each handler fires its published
-// event before a derived control adds its own work.
+// control drops there, any other release or Escape cancels. A drag also ends, as lost, when
+// the control loses the mouse: a modal window or a popup opens, its window is no longer
+// active, or a mouse event shows that the button which began the drag was let go unseen.
+// Each handler fires its published event before a derived control adds its own work.
 class TDragControl : public QWidget {
     Q_OBJECT
 
@@ -45,8 +47,9 @@ public:
     explicit TDragControl(QWidget* parent = nullptr);
     ~TDragControl() override;
 
-    // Begins a drag of this control; unless immediate, it starts once the pointer has moved
-    // farther than the system's drag distance from the press.
+    // Begins a drag of this control, held by the button of the last press; unless immediate,
+    // it starts once the pointer has moved farther than the system's drag distance from the
+    // press.
     void BeginDrag(bool immediate);
     bool Dragging() const { return State == DragState::Started; }
 
@@ -76,6 +79,8 @@ protected:
     virtual void DragDrop(TObject* source, int x, int y);
     // A drag of this control ended without an accepted drop.
     virtual void DragCanceled() {}
+    // A drag of this control ended because the control lost the mouse; nobody chose to drop.
+    virtual void DragLost() {}
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -92,6 +97,10 @@ private:
     void DragTo(QPoint globalPosition);
     void FinishDrag(QPoint globalPosition);
     void CancelDrag();
+    void LoseDrag();
+    void AbortDrag(void (TDragControl::*handler)());
+    bool LosesTheMouse(QObject* watched, QEvent* event) const;
+    bool MissesTheDragButton(QObject* watched, const QMouseEvent* event) const;
     void LeaveTarget();
     void EndDrag(TDragControl* target, QPoint globalPosition);
     void EndDragState();
@@ -101,6 +110,8 @@ private:
     TDragMode FDragMode = dmManual;
     DragState State = DragState::Idle;
     QPoint PressPoint;
+    Qt::MouseButton PressButton = Qt::NoButton;
+    Qt::MouseButton DragButton = Qt::NoButton;
     QPoint LastPointer;
     bool ClickPending = false;
     QPointer<TDragControl> Target;

@@ -1,6 +1,9 @@
 #include "HostedBoard.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,101 @@ TEST_F(MouseTest, EscapeCancelsTheDrag) {
     Release(CellCentre(E4));
     EXPECT_EQ(Log, Events{"illegal e2"});
     EXPECT_EQ(Board->BoardSlots()[E2], 'P');
+}
+
+// A drag whose release the board cannot see any more ends quietly, at once: the piece goes back,
+// nothing is played or reported, the pointer no longer carries it, and the key that closes the
+// window that took the mouse reaches that window.
+TEST_F(MouseTest, DragEndsQuietlyWhenTheBoardLosesTheMouse) {
+    QDialog dialog(&Host);
+    QMenu popup;
+    popup.addAction("Item");
+    QWidget other;
+    other.resize(100, 100);
+    struct Case {
+        const char* what;
+        std::function<void()> loseTheMouse;
+        std::function<void()> giveItBack;
+    };
+    const Case cases[] = {
+        {"a modal dialog opens", [&] { dialog.open(); },
+         [&] {
+             QTest::keyClick(&dialog, Qt::Key_Escape);
+             EXPECT_FALSE(dialog.isVisible());
+         }},
+        {"a popup menu opens", [&] { popup.popup(Host.mapToGlobal(QPoint(400, 300))); },
+         [&] {
+             QTest::keyClick(&popup, Qt::Key_Escape);
+             EXPECT_FALSE(popup.isVisible());
+         }},
+        {"another window becomes active",
+         [&] {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+         },
+         [&] { other.hide(); }},
+        {"the button is let go over another window",
+         [&] { QTest::mouseRelease(&other, Qt::LeftButton, {}, QPoint(5, 5)); }, [] {}},
+        {"the pointer moves with no button held", [&] { Hover(CellCentre(E5)); }, [] {}},
+        {"the button is pressed again", [&] { Press(CellCentre(E5)); }, [] {}},
+    };
+    const QImage pawnOnLight = CellPicture(E2);
+    const std::string start = Placement();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board->SetPosition("init");
+        Host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Host));
+        Log.clear();
+        Press(CellCentre(E2));
+        MoveHeld(CellCentre(E4));
+        ASSERT_NE(DragImageWidget(), nullptr);
+        c.loseTheMouse();
+        EXPECT_EQ(Log, Events{});
+        EXPECT_EQ(CellPicture(E2), pawnOnLight);
+        EXPECT_EQ(DragImageWidget(), nullptr);
+        EXPECT_EQ(OverrideCursor(), std::nullopt);
+        c.giveItBack();
+        const size_t traced = Trace.size();
+        Hover(CellCentre(E4));
+        Release(CellCentre(E4));
+        EXPECT_EQ(Trace.size(), traced);
+        std::erase(Log, "click"); // a press made after the loss is a click of its own
+        EXPECT_EQ(Log, Events{});
+        EXPECT_EQ(Placement(), start);
+    }
+}
+
+// The dropped piece stays in the hand until it is drawn on its square, so that the square
+// never shows without it while the move waits for the engine to stop.
+TEST_F(MouseTest, DroppedPieceIsDrawnBeforeItsImageLeaves) {
+    const QImage pawnOnLight = CellPicture(E2);
+    Press(CellCentre(E2));
+    MoveHeld(CellCentre(E3));
+    MoveHeld(CellCentre(E4));
+    QWidget* image = DragImageWidget();
+    ASSERT_NE(image, nullptr);
+    QImage targetWhenImageLeft;
+    QObject::connect(image, &QObject::destroyed, [&] { targetWhenImageLeft = CellPicture(E4); });
+    Release(CellCentre(E4));
+    ASSERT_EQ(Log, Events{"legal e2e4"});
+    EXPECT_EQ(targetWhenImageLeft, pawnOnLight);
+}
+
+// An answer that a host's engine gives at once, inside the user's drop, still slides.
+TEST_F(MouseTest, AnswerGivenInsideTheDropSlides) {
+    Board->SetCustomEngine(true);
+    Board->SetComputerPlaysBlack(true);
+    Board->OnCalculateMove = [](TObject*, Square& from, Square& to) {
+        from = E7;
+        to = E5;
+    };
+    Drag(CellCentre(E2), CellCentre(E4));
+    ASSERT_EQ(Log, (Events{"legal e2e4", "legal e7e5"}));
+    ASSERT_FALSE(Trace.empty());
+    EXPECT_EQ(Trace.back(), InHost(CellTopLeft(E5)));
+    EXPECT_EQ(DragImageWidget(), nullptr);
 }
 
 TEST_F(MouseTest, NoDropIsAcceptedWhileTheEngineThinks) {

@@ -24,9 +24,10 @@ bool IsKnight(char piece) {
 } // namespace
 
 // A user's drag that is still running when a move arrives loses its image, and the move is
-// not animated; the drag's next move over the board shows the image again.
+// not animated; the drag's next move over the board shows the image again. The image of a
+// drop whose move is being made gives way to the slide.
 void TChessBrd::AnimateMove(Square from, Square to, int delay) {
-    if (!DragImage.Dragging())
+    if (!(DragImage.Dragging() && Dragging()))
         SlidePiece(from, to, delay);
     DragImage.End();
 }

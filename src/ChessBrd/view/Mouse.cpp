@@ -87,23 +87,29 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
     DragImage.MoveTo(imageCorner);
 }
 
-// A drop that the rules refuse can still arrive when a host's OnDragOver accepted it; the
-// piece then goes back rather than leave its square showing empty.
+// The image stays in the hand until the piece is drawn where it lands, so that the target
+// square never shows without it while the move waits for the engine to stop. A drop that the
+// rules refuse can still arrive when a host's OnDragOver accepted it; the piece then goes back
+// rather than leave its square showing empty.
 void TChessBrd::DragDrop(TObject* source, int x, int y) {
     TGraphicControl::DragDrop(source, x, y);
+    if (source == this) {
+        DropSquare = SquareAt(x, y);
+        if (DropSquare == DragFromSquare || !MoveFromDrop(DragFromSquare, DropSquare))
+            PutDraggedPieceBack();
+    }
     DragImage.End();
-    if (source != this)
-        return;
-    DropSquare = SquareAt(x, y);
-    if (DropSquare != DragFromSquare && MoveFromDrop(DragFromSquare, DropSquare))
-        return;
-    PutDraggedPieceBack();
 }
 
 void TChessBrd::DragCanceled() {
-    DragImage.End();
-    PutDraggedPieceBack();
+    DragLost();
     FireEvent(OnIllegalMove, this, DragFromSquare);
+}
+
+// Nobody refused a move: the board only lost the mouse, so nothing is reported.
+void TChessBrd::DragLost() {
+    PutDraggedPieceBack();
+    DragImage.End();
 }
 
 void TChessBrd::PutDraggedPieceBack() {
