@@ -182,13 +182,13 @@ protected:
     void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
     void DragDrop(TObject* source, int x, int y) override;
     void DragCanceled() override;
-    void DragLost() override;
     // Runs the custom-engine check after the inherited handling of every event.
     bool event(QEvent* event) override;
 
 private:
     // ---- Game model ----
     MoveInfo& MutableRecordEntry(int move, bool white);
+    void StartFreshRecord();
     void RecordPosition(int move, bool white);
     void PromotePawn(Square sq);
     void RedrawChangedSquares(const std::string& old);

@@ -49,9 +49,8 @@ TEST_F(PositionTest, WritingReadsEachCharacterIntoItsSquare) {
     }
 }
 
-TEST_F(PositionTest, WritingChangesTheBoardOnly) {
+TEST_F(PositionTest, WritingKeepsTheSideMoveNumberAndEnPassantSquare) {
     Play("e2e4 e7e5 g1f3");
-    const MoveInfo recorded = Board.RecordEntry(2, true);
     Board.SetEnPassant(D6);
     Board.SetPosition("Init");
     EXPECT_EQ(Board.Position(), Start);
@@ -59,8 +58,6 @@ TEST_F(PositionTest, WritingChangesTheBoardOnly) {
     EXPECT_FALSE(Board.WhiteToMove());
     EXPECT_EQ(Board.CurrentMove(), 2);
     EXPECT_EQ(Board.EnPassant(), D6);
-    EXPECT_EQ(Board.RecordEntry(2, true).Placement, recorded.Placement);
-    EXPECT_EQ(Board.LastMove(), 2);
 
     Board.SetPosition(Blanks);
     EXPECT_EQ(Board.BoardSlots()[0], ' ');
@@ -84,16 +81,45 @@ TEST_F(PositionTest, MoveNumberAndVersionIgnoreWrites) {
     EXPECT_EQ(Board.Version(), "");
 }
 
-TEST_F(PositionTest, NewGameStartsOverAndKeepsTheOldRecord) {
+TEST_F(PositionTest, NewGameStartsOverWithAFreshRecord) {
     Play("e2e4 e7e5 g1f3 b8c6");
-    const std::string placementAt3 = Board.RecordEntry(3, true).Placement;
     Board.SetCastlingAllowed(CastleSet());
     Board.NewGame();
     EXPECT_EQ(SnapshotOf(Board), (Snapshot{Start, true, 1, AllCastlingRights, None}));
     EXPECT_EQ(Board.LastMove(), 1);
     EXPECT_EQ(Board.ShownMove(), 1);
     EXPECT_TRUE(Board.LastWhite());
-    EXPECT_EQ(Board.RecordEntry(3, true).Placement, placementAt3);
+    for (int move : {1, 2, 3})
+        EXPECT_TRUE(Board.RecordEntry(move, true).Placement.empty()) << move;
+}
+
+TEST_F(PositionTest, AWrittenPositionStartsAFreshRecordWhereItStands) {
+    Play("e2e4 e7e5 g1f3");
+    Board.SetPosition("init");
+    EXPECT_TRUE(Board.RecordEntry(1, true).Placement.empty());
+    EXPECT_TRUE(Board.RecordEntry(2, true).Placement.empty());
+    EXPECT_EQ(Board.FirstMove(), 2);
+    EXPECT_FALSE(Board.FirstWhite());
+    EXPECT_EQ(Board.LastMove(), 2);
+    EXPECT_FALSE(Board.LastWhite());
+}
+
+// A host begins the next game with Black to move: the start placement that the earlier game
+// recorded must not count towards a repetition in this one.
+TEST_F(PositionTest, RepetitionCountsOnlyTheCurrentGame) {
+    EventLog events(Board);
+    for (auto startAgain : {+[](TChessBrd& board) { board.NewGame(); },
+                            +[](TChessBrd& board) { board.SetPosition("init"); }}) {
+        Board.NewGame();
+        Play("e2e4");
+        startAgain(Board);
+        Board.SetWhiteToMove(false);
+        events.Clear();
+        Play("g8f6 g1f3 f6g8 f3g1");
+        EXPECT_EQ(events.Joined().find("ThreefoldPosition"), std::string::npos) << events.Joined();
+        EXPECT_FALSE(Board.IsThreefoldRepetition());
+        Play("g8f6");
+    }
 }
 
 TEST_F(PositionTest, RecordEntriesNeverWrittenReadEmpty) {

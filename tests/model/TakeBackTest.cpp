@@ -105,14 +105,32 @@ TEST_F(TakeBackTest, AGameBlackBeganHasNoFirstWhitePositionToShow) {
     EXPECT_FALSE(Board.ShownWhite());
 }
 
-TEST_F(TakeBackTest, APositionWrittenMidGameGivesWayToTheRecord) {
+// Each way of starting again, then a game that Black begins: taking back must stop at its
+// first position and never show one of the game before.
+TEST_F(TakeBackTest, TakingBackNeverReachesAnEarlierGame) {
+    for (auto startAgain : {+[](TChessBrd& board) { board.NewGame(); },
+                            +[](TChessBrd& board) { board.SetPosition("init"); }}) {
+        SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - -");
+        Play("e2e4");
+        startAgain(Board);
+        EXPECT_FALSE(Board.MoveBack());
+        Board.SetWhiteToMove(false);
+        Play("e7e5");
+        ASSERT_TRUE(Board.MoveBack());
+        EXPECT_FALSE(Board.MoveBack());
+        EXPECT_EQ(Board.Position(), StartPlacement);
+        EXPECT_FALSE(Board.WhiteToMove());
+    }
+}
+
+TEST_F(TakeBackTest, AWrittenPositionIsTheFirstThatTakingBackReaches) {
     Play("e2e4 e7e5");
-    std::string afterE5 = Board.Position();
-    Board.SetPosition("");
+    Board.SetPosition("init");
+    Play("g1f3 b8c6");
     ASSERT_TRUE(Board.MoveBack());
-    EXPECT_EQ(Board.Position(), Board.RecordEntry(1, false).Placement);
-    ASSERT_TRUE(Board.MoveForward());
-    EXPECT_EQ(Board.Position(), afterE5);
+    ASSERT_TRUE(Board.MoveBack());
+    EXPECT_EQ(SnapshotOf(Board), (Snapshot{StartPlacement, true, 2, AllCastlingRights, E6}));
+    EXPECT_FALSE(Board.MoveBack());
 }
 
 TEST(LongGame, WalksBackToTheStartAndForwardAgain) {

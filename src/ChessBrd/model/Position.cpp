@@ -42,6 +42,7 @@ void TChessBrd::SetPosition(const std::string& text) {
     std::string keyword = ToLower(text);
     if (keyword == "init" || keyword == "newgame")
         PutStartPlacement(Board);
+    StartFreshRecord();
     Paint();
 }
 
@@ -62,8 +63,7 @@ void TChessBrd::ResetGame() {
     PutStartPlacement(Board);
     FWhiteToMove = true;
     FCurrentMove = 1;
-    FFirstMove = FLastMove = FShownMove = 1;
-    FFirstWhite = FLastWhite = FShownWhite = true;
+    StartFreshRecord();
     FEnPassant = None;
     FCastlingAllowed = AllCastlingRights;
 }
@@ -85,6 +85,14 @@ MoveInfo& TChessBrd::MutableRecordEntry(int move, bool white) {
     if (index >= GameRecord.size())
         GameRecord.resize(index + 1);
     return GameRecord[index];
+}
+
+// The position on the Board begins the record: nothing before it can be taken back to or
+// counted as a repetition, nothing after it replayed.
+void TChessBrd::StartFreshRecord() {
+    GameRecord.clear();
+    FFirstMove = FLastMove = FShownMove = FCurrentMove;
+    FFirstWhite = FLastWhite = FShownWhite = FWhiteToMove;
 }
 
 void TChessBrd::RecordPosition(int move, bool white) {
