@@ -182,6 +182,7 @@ protected:
     void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
     void DragDrop(TObject* source, int x, int y) override;
     void DragCanceled() override;
+    void DragLost() override;
     // Runs the custom-engine check after the inherited handling of every event.
     bool event(QEvent* event) override;
 
