@@ -35,8 +35,13 @@ void TThread::Wake() {
     if (Terminating)
         return;
     ParkAsked = false;
-    if (!Parked)
+    if (!Parked) {
+        if (!RunningCall) {
+            Interrupted = true;
+            Changed.notify_all();
+        }
         return;
+    }
     Parked = false;
     if (!Started) {
         Started = true;

@@ -32,7 +32,9 @@ public:
     TThread& operator=(const TThread&) = delete;
 
     // Window thread. Wake lets a parked worker run (the first wake starts it); on a running
-    // worker it only withdraws a park that has been asked for and not yet reached.
+    // worker it withdraws a park that has been asked for and not yet reached, and ends its
+    // idle wait. Asked inside the worker's own call it leaves the next idle wait alone: the
+    // worker runs on as the call returns anyway.
     void Wake();
     // Window thread. The worker parks at its next park point: the return of a Synchronize or
     // an IdleWait. Asked for inside a synchronised call, it parks as that call returns.

@@ -136,6 +136,23 @@ TEST(Thread, IdleWaitEndsOnInterruptAndOnPark) {
     EXPECT_TRUE(PumpUntil([&] { return waitsEnded > whenParked; }));
 }
 
+TEST(Thread, WakeEndsAnIdleWaitUnlessAskedInsideTheWorkersOwnCall) {
+    std::atomic<int> waitsEnded{0};
+    TScriptedThread thread([&](TScriptedThread& self) {
+        self.Synchronize([&] { self.Wake(); });
+        while (!self.Terminated()) {
+            self.IdleWait();
+            ++waitsEnded;
+        }
+    });
+    thread.Wake();
+    PumpFor(100);
+    EXPECT_EQ(waitsEnded, 0);
+
+    thread.Wake();
+    EXPECT_TRUE(PumpUntil([&] { return waitsEnded == 1; }));
+}
+
 struct PriorityCase {
     TThreadPriority Priority;
     int Policy;
