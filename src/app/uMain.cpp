@@ -82,6 +82,7 @@ void TFMain::ConnectBoardEvents() {
 void TFMain::ConnectCommands() {
     connect(Layout->Game1, &QMenu::aboutToShow, this, &TFMain::Game1Click);
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
+    connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
@@ -163,29 +164,83 @@ void TFMain::FormClose() {
     std::_Exit(0);
 }
 
+// Move Backward is offered when it can reach an earlier position with the user to move; as
+// always, not during the first move of the game.
 void TFMain::Game1Click() {
     Layout->MoveBack1->setEnabled(false);
-    if (GameRunning && Layout->ChessBrd1->ShownMove() != 1)
+    if (GameRunning && Layout->ChessBrd1->ShownMove() != 1 && UserWasToMoveBeforeShownPosition())
         Layout->MoveBack1->setEnabled(true);
 }
 
+namespace {
+
+// The place of a position in the order of play: White's turn of a move before Black's.
+int PlyOf(int move, bool white) {
+    return 2 * (move - 1) + (white ? 0 : 1);
+}
+
+} // namespace
+
+bool TFMain::UserWasToMoveBeforeShownPosition() const {
+    const TChessBrd& board = *Layout->ChessBrd1;
+    const int first = PlyOf(board.FirstMove(), board.FirstWhite());
+    const int firstOfUser = first + (board.FirstWhite() == UserPlaysWhite ? 0 : 1);
+    return firstOfUser < PlyOf(board.ShownMove(), board.ShownWhite());
+}
+
 void TFMain::NewGame1Click() {
+    StartGame(true);
+}
+
+void TFMain::NewGameAsBlack1Click() {
+    StartGame(false);
+}
+
+void TFMain::PlayFromCurrentPosition() {
+    LeaveBothSidesToUser();
+    SeatComputerAgainst(Layout->ChessBrd1->WhiteToMove());
     ClearMessage();
+    ShowSideToMove();
+    GameRunning = true;
+}
+
+// Nobody plays for the computer while the board is set up, so that it makes no move in the
+// position that is being left.
+void TFMain::StartGame(bool userPlaysWhite) {
+    ClearMessage();
+    LeaveBothSidesToUser();
     Layout->ChessBrd1->NewGame();
+    SeatComputerAgainst(userPlaysWhite);
     Layout->PlayBox->setText("White plays");
     GameRunning = true;
 }
 
-// Back to a position with the user, White, to move: the user's last move alone while the
-// engine has not answered it, else the engine's answer and that move. The engine is halted
-// first, so that an answer made while it parks counts as given.
+void TFMain::LeaveBothSidesToUser() {
+    Layout->ChessBrd1->SetComputerPlaysWhite(false);
+    Layout->ChessBrd1->SetComputerPlaysBlack(false);
+}
+
+// The user's side at the bottom; the computer starts at once when it is to move.
+void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
+    TChessBrd& board = *Layout->ChessBrd1;
+    UserPlaysWhite = userPlaysWhite;
+    if (board.WhiteOnTop() == userPlaysWhite)
+        board.SetWhiteOnTop(!userPlaysWhite);
+    if (userPlaysWhite)
+        board.SetComputerPlaysBlack(true);
+    else
+        board.SetComputerPlaysWhite(true);
+}
+
+// Back to a position with the user to move: the user's last move alone while the computer has
+// not answered it, else the computer's answer and that move. The engine is halted first, so
+// that an answer made while it parks counts as given.
 void TFMain::MoveBack1Click() {
     ClearMessage();
     TChessBrd& board = *Layout->ChessBrd1;
     board.HaltEngine();
-    const bool answered = board.WhiteToMove();
     board.MoveBack();
-    if (answered)
+    if (board.WhiteToMove() != UserPlaysWhite)
         board.MoveBack();
     ShowSideToMove();
 }

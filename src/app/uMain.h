@@ -12,14 +12,18 @@ class TFMain;
 
 class QAction;
 
-// The main window: one board on which the user plays White against the engine, the maker's
-// banner, the menu and two status panels.
+// The main window: one board on which the user plays either side against the engine, the
+// maker's banner, the menu and two status panels.
 class TFMain : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TFMain(QWidget* parent = nullptr);
     ~TFMain() override;
+
+    // Goes on with the position on the board as a game: the user plays the side to move, the
+    // computer the other, and the user's side is at the bottom.
+    void PlayFromCurrentPosition();
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +45,7 @@ private:
     // ---- Menu commands ----
     void Game1Click();
     void NewGame1Click();
+    void NewGameAsBlack1Click();
     void MoveBack1Click();
     void Exit1Click();
     void VeryEasy1Click();
@@ -53,6 +58,12 @@ private:
     void Label3Click();
     void SelectLevel(QAction* item, int depth);
     void UncheckLevels();
+
+    // ---- Seats ----
+    void StartGame(bool userPlaysWhite);
+    void LeaveBothSidesToUser();
+    void SeatComputerAgainst(bool userPlaysWhite);
+    bool UserWasToMoveBeforeShownPosition() const;
 
     // ---- Status panels ----
     void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
@@ -69,5 +80,6 @@ private:
     std::unique_ptr<Ui::TFMain> Layout;
     QSize OuterSize;
     bool GameRunning = false;
+    bool UserPlaysWhite = true;
     bool Activated = false;
 };

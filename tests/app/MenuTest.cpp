@@ -15,6 +15,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
     const std::vector<std::pair<const char*, std::vector<Entry>>> menus{
         {"&Game",
          {{"&New Game", "Ctrl+N"},
+          {"New Game as &Black", "Ctrl+Shift+N"},
           {"", ""},
           {"Move &Backward", "Ctrl+B"},
           {"", ""},
