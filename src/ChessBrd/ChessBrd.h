@@ -19,6 +19,7 @@
 
 class TChessThread;
 class TImageList;
+class TPictureChooser;
 class TTimer;
 
 enum DisplayCoords : std::uint8_t { West, North, East, South };
@@ -146,6 +147,10 @@ public:
     void SetResizeMinSize(int value);
     int ResizeMaxSize() const { return FResizeMaxSize; }
     void SetResizeMaxSize(int value);
+    // A pawn dropped on its last rank waits for the user to pick its new piece, instead of
+    // becoming PromotionPiece at once.
+    bool AskPromotionPiece() const { return FAskPromotionPiece; }
+    void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
 
     // ---- Events ----
     TCaptureEvent OnCapture;
@@ -248,6 +253,10 @@ private:
     void PutDraggedPieceBack();
     bool InResizeCorner(int x, int y) const;
     void ResizeTowards(int x, int y);
+    // The drop of a pawn on its last rank, when the user is asked: the move is made once the
+    // piece is picked, and the pawn goes back when the choice is cancelled.
+    bool OfferPromotionChoice(Square oldSq, Square newSq);
+    void PlayChosenPromotion(int option);
 
     // ---- Animation ----
     void AnimateMove(Square from, Square to, int delay);
@@ -330,4 +339,6 @@ private:
     bool Resizing = false;
     TCursor NormalCursor = crDefault; // the last cursor that was not a sizing cursor
     TDragImage DragImage;             // the dragged or sliding piece
+    bool FAskPromotionPiece = false;
+    TPictureChooser* PromotionChooser = nullptr; // a child widget, made at the first choice
 };

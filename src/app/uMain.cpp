@@ -65,6 +65,7 @@ void TFMain::ApplyBoardSettings() {
     board->SetWhiteOnTop(false);
     board->SetWhiteToMove(true);
     board->SetThinkingPriority(tpNormal);
+    board->SetAskPromotionPiece(true);
     board->EndLoading();
 }
 

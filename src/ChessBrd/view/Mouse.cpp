@@ -90,12 +90,14 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
 // The image stays in the hand until the piece is drawn where it lands, so that the target
 // square never shows without it while the move waits for the engine to stop. A drop that the
 // rules refuse can still arrive when a host's OnDragOver accepted it; the piece then goes back
-// rather than leave its square showing empty.
+// rather than leave its square showing empty. A promotion that waits for the user's choice
+// is neither made nor put back yet.
 void TChessBrd::DragDrop(TObject* source, int x, int y) {
     TGraphicControl::DragDrop(source, x, y);
     if (source == this) {
         DropSquare = SquareAt(x, y);
-        if (DropSquare == DragFromSquare || !MoveFromDrop(DragFromSquare, DropSquare))
+        if (DropSquare == DragFromSquare || (!OfferPromotionChoice(DragFromSquare, DropSquare) &&
+                                             !MoveFromDrop(DragFromSquare, DropSquare)))
             PutDraggedPieceBack();
     }
     DragImage.End();
