@@ -1,0 +1,142 @@
+#pragma once
+
+// TChessGame: a game of chess as the board plays it, without any window: the position, the
+// rules, the moves with their steps, the record with take-back and replay. It reports each
+// step to an observer, if it has one; a copy has none, so trial moves report nothing.
+
+#include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/model/GameObserver.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TChessGame {
+public:
+    TChessGame();
+
+    void SetObserver(TGameObserver* observer) { Observer.Target = observer; }
+
+    // ---- Position ----
+    // The 66 slots: 0 for None, 1..64 for A8..H1, 65 the terminating zero.
+    const std::array<char, 66>& BoardSlots() const { return Board; }
+    std::string Position() const;
+    // 64 letters from A8 to H1 (unknown letters become blanks), or "init"/"newgame" for the
+    // start placement; the record starts afresh from it.
+    void SetPosition(const std::string& text);
+    bool WhiteToMove() const { return FWhiteToMove; }
+    void SetWhiteToMove(bool value) { FWhiteToMove = value; }
+    CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    Square EnPassant() const { return FEnPassant; }
+    // Only a square of the third or sixth rank is taken.
+    void SetEnPassant(Square value);
+    static bool IsEnPassantRank(Square sq);
+    char PromotionPiece() const { return FPromotionPiece; }
+    void SetPromotionPiece(char value) { FPromotionPiece = value; }
+    // Moves of a side that plays over the network are refused.
+    bool NetworkPlaysWhite() const { return FNetworkPlaysWhite; }
+    void SetNetworkPlaysWhite(bool value) { FNetworkPlaysWhite = value; }
+    bool NetworkPlaysBlack() const { return FNetworkPlaysBlack; }
+    void SetNetworkPlaysBlack(bool value) { FNetworkPlaysBlack = value; }
+    bool GameOver() const { return FGameOver; }
+    void NewGame();
+
+    // ---- Record ----
+    int CurrentMove() const { return FCurrentMove; }
+    int FirstMove() const { return FFirstMove; }
+    bool FirstWhite() const { return FFirstWhite; }
+    int LastMove() const { return FLastMove; }
+    bool LastWhite() const { return FLastWhite; }
+    int ShownMove() const { return FShownMove; }
+    bool ShownWhite() const { return FShownWhite; }
+    // The record entry of the position (move, side); an entry never written reads empty.
+    const MoveInfo& RecordEntry(int move, bool white) const;
+    bool IsThreefoldRepetition() const;
+
+    // ---- Rules (queries; they change nothing) ----
+    // 1 for a White piece, 0 for a Black one, -1 for none.
+    int ColorOfPiece(Square sq) const;
+    static int FileOfSquare(Square sq);
+    static int RankOfSquare(Square sq);
+    static Square SquareOfFileRank(int file, int rank);
+    bool IsLegalMove(Square oldSq, Square newSq) const;
+    bool HasLegalMove() const;
+    bool KingInCheck(bool white) const;
+    bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const;
+    bool BlackKingAttackedAfter(Square oldSq, Square newSq) const;
+
+    // ---- Moves, take-back and replay ----
+    bool MakeMove(Square oldSq, Square newSq);
+    bool MoveBack();
+    bool MoveForward();
+    bool GoToPosition(int move, bool white);
+
+private:
+    // Rules.
+    bool PawnCanMove(Square oldSq, Square newSq) const;
+    bool KnightCanMove(Square oldSq, Square newSq) const;
+    bool BishopCanMove(Square oldSq, Square newSq) const;
+    bool RookCanMove(Square oldSq, Square newSq) const;
+    bool QueenCanMove(Square oldSq, Square newSq) const;
+    bool KingCanMove(Square oldSq, Square newSq) const;
+    bool SlidesTo(Square oldSq, Square newSq, bool diagonal) const;
+    bool CanCastle(Square oldSq, Square newSq) const;
+    bool PieceRuleAllows(Square oldSq, Square newSq) const;
+    bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
+    // Every step of IsLegalMove but the repetition refusal.
+    bool ObeysMoveRules(Square oldSq, Square newSq) const;
+    // The square of the pawn that the pawn letter moving from oldSq to newSq takes en passant.
+    Square EnPassantVictim(Square oldSq, Square newSq, char pawn) const;
+
+    // Record.
+    MoveInfo& MutableRecordEntry(int move, bool white);
+    void StartFreshRecord();
+    void RecordPosition(int move, bool white);
+
+    // The steps of MakeMove; those that change the Board answer whether they did.
+    void RecordMoveFrom(Square oldSq, Square newSq);
+    char MovePiece(Square oldSq, Square newSq);
+    void PassTurn();
+    void MarkLatestPosition();
+    bool PromoteOnLastRank(Square oldSq, Square newSq);
+    void PromotePawn(Square sq);
+    bool TakePawnEnPassant(Square oldSq, Square newSq);
+    void SetEnPassantAfter(Square oldSq, Square newSq);
+    bool MoveCastlingRook(Square oldSq, Square newSq);
+    void RemoveCastlingRights(Square oldSq, Square newSq);
+    bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply);
+    bool AnnounceNoMatingMaterial();
+    bool AnyKingAttacked() const;
+    void ReportChanged(std::initializer_list<Square> squares);
+    void ReportChangedSince(const std::string& old);
+
+    // The observer, or one that hears nothing.
+    TGameObserver& Report();
+
+    // A copy of the game reports to nobody; a game given another's state keeps its observer.
+    struct ObserverLink {
+        ObserverLink() = default;
+        ObserverLink(const ObserverLink&) {}
+        ObserverLink& operator=(const ObserverLink&) { return *this; }
+        TGameObserver* Target = nullptr;
+    };
+    ObserverLink Observer;
+
+    std::array<char, 66> Board{};
+    bool FWhiteToMove = true;
+    CastleSet FCastlingAllowed = AllCastlingRights;
+    Square FEnPassant = None;
+    char FPromotionPiece = 'q';
+    bool FNetworkPlaysWhite = false;
+    bool FNetworkPlaysBlack = false;
+    bool FGameOver = false;
+    std::vector<MoveInfo> GameRecord; // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
+    int FCurrentMove = 1;
+    int FFirstMove = 1;
+    int FLastMove = 1;
+    int FShownMove = 1;
+    bool FFirstWhite = true;
+    bool FLastWhite = true;
+    bool FShownWhite = true;
+};

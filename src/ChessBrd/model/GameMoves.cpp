@@ -1,0 +1,215 @@
+#include "ChessBrd/model/ChessGame.h"
+
+#include <cctype>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+namespace {
+
+int MaterialWeight(char piece) {
+    switch (std::toupper(static_cast<unsigned char>(piece))) {
+    case 'P':
+    case 'R':
+    case 'Q':
+        return 5;
+    case 'N':
+        return 2;
+    case 'B':
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool IsPromotionLetter(char piece) {
+    switch (std::tolower(static_cast<unsigned char>(piece))) {
+    case 'q':
+    case 'r':
+    case 'b':
+    case 'n':
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct RightsLost {
+    Square Sq;
+    CastleSet Rights;
+};
+
+constexpr RightsLost RightsLostBySquare[] = {
+    {E1, {WhiteKingSide, WhiteQueenSide}}, {H1, {WhiteKingSide}}, {A1, {WhiteQueenSide}},
+    {E8, {BlackKingSide, BlackQueenSide}}, {H8, {BlackKingSide}}, {A8, {BlackQueenSide}},
+};
+
+} // namespace
+
+TGameObserver& TChessGame::Report() {
+    static TGameObserver nobody;
+    return Observer.Target ? *Observer.Target : nobody;
+}
+
+bool TChessGame::MakeMove(Square oldSq, Square newSq) {
+    FGameOver = false;
+    if (!IsLegalMove(oldSq, newSq))
+        return false;
+    bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
+
+    RecordMoveFrom(oldSq, newSq);
+    Report().PieceLeaving(oldSq, newSq);
+    char captured = MovePiece(oldSq, newSq);
+    PassTurn();
+    Report().OnLegalMove(oldSq, newSq);
+    if (captured != ' ')
+        Report().OnCapture(oldSq, newSq, captured);
+    if (PromoteOnLastRank(oldSq, newSq))
+        check = AnyKingAttacked();
+    if (TakePawnEnPassant(oldSq, newSq))
+        check = AnyKingAttacked();
+    SetEnPassantAfter(oldSq, newSq);
+    if (MoveCastlingRook(oldSq, newSq)) {
+        check = AnyKingAttacked();
+        Report().OnCastle(oldSq, newSq);
+    }
+    RemoveCastlingRights(oldSq, newSq);
+
+    // The entry of the position reached may still hold a position of an earlier game or of a
+    // line taken back; it must not make the repetition refusal answer for this one.
+    MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
+    bool draw = AnnounceCheckOrEnd(oldSq, newSq, check, HasLegalMove());
+    if (AnnounceNoMatingMaterial())
+        draw = true;
+    RecordPosition(FCurrentMove, FWhiteToMove);
+    MarkLatestPosition();
+    if (IsThreefoldRepetition()) {
+        Report().OnThreefoldPosition();
+        draw = true;
+    }
+    if (draw && Report().DrawEndsGame()) {
+        FGameOver = true;
+        Report().OnDraw();
+    }
+    Report().OnPaint();
+    return true;
+}
+
+void TChessGame::PromotePawn(Square sq) {
+    unsigned char piece = static_cast<unsigned char>(FPromotionPiece);
+    Board[sq] = char(RankOfSquare(sq) == 8 ? std::toupper(piece) : std::tolower(piece));
+    ReportChanged({sq});
+}
+
+void TChessGame::RecordMoveFrom(Square oldSq, Square newSq) {
+    RecordPosition(FCurrentMove, FWhiteToMove);
+    MoveInfo& entry = MutableRecordEntry(FCurrentMove, FWhiteToMove);
+    entry.FromSq = oldSq;
+    entry.ToSq = newSq;
+}
+
+char TChessGame::MovePiece(Square oldSq, Square newSq) {
+    char captured = Board[newSq];
+    Board[newSq] = Board[oldSq];
+    Board[oldSq] = ' ';
+    ReportChanged({newSq});
+    return captured;
+}
+
+void TChessGame::PassTurn() {
+    if (!FWhiteToMove)
+        ++FCurrentMove;
+    FWhiteToMove = !FWhiteToMove;
+    MarkLatestPosition();
+}
+
+void TChessGame::MarkLatestPosition() {
+    FLastMove = FShownMove = FCurrentMove;
+    FLastWhite = FShownWhite = FWhiteToMove;
+}
+
+bool TChessGame::PromoteOnLastRank(Square oldSq, Square newSq) {
+    char piece = Board[newSq];
+    int rank = RankOfSquare(newSq);
+    if ((piece != 'P' && piece != 'p') || (rank != 8 && rank != 1))
+        return false;
+    char previous = FPromotionPiece;
+    Report().OnPromotion(oldSq, newSq, FPromotionPiece);
+    // A handler that leaves anything but a queen, rook, bishop or knight would put a letter on
+    // the board that no rule knows.
+    if (!IsPromotionLetter(FPromotionPiece))
+        FPromotionPiece = previous;
+    PromotePawn(newSq);
+    return true;
+}
+
+bool TChessGame::TakePawnEnPassant(Square oldSq, Square newSq) {
+    Square taken = EnPassantVictim(oldSq, newSq, Board[newSq]);
+    if (taken == None)
+        return false;
+    Report().OnCapture(oldSq, newSq, Board[taken]);
+    Board[taken] = ' ';
+    ReportChanged({taken});
+    return true;
+}
+
+void TChessGame::SetEnPassantAfter(Square oldSq, Square newSq) {
+    bool whiteDoubleStep =
+        Board[newSq] == 'P' && RankOfSquare(oldSq) == 2 && RankOfSquare(newSq) == 4;
+    bool blackDoubleStep =
+        Board[newSq] == 'p' && RankOfSquare(oldSq) == 7 && RankOfSquare(newSq) == 5;
+    FEnPassant = whiteDoubleStep || blackDoubleStep ? Square((oldSq + newSq) / 2) : None;
+}
+
+bool TChessGame::MoveCastlingRook(Square oldSq, Square newSq) {
+    for (const CastlingMove& castling : CastlingMoves) {
+        if (castling.KingFrom != oldSq || castling.KingTo != newSq || Board[newSq] != castling.King)
+            continue;
+        Board[castling.RookTo] = castling.Rook;
+        Board[castling.RookFrom] = ' ';
+        ReportChanged({castling.RookFrom, castling.RookTo});
+        return true;
+    }
+    return false;
+}
+
+void TChessGame::RemoveCastlingRights(Square oldSq, Square newSq) {
+    std::uint8_t rights = FCastlingAllowed.ToByte();
+    for (const RightsLost& row : RightsLostBySquare)
+        if (row.Sq == oldSq || row.Sq == newSq)
+            rights &= std::uint8_t(~row.Rights.ToByte());
+    FCastlingAllowed = CastleSet(rights);
+}
+
+bool TChessGame::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
+    if (check) {
+        Report().OnCheck(oldSq, newSq);
+        if (!reply && Report().MateEndsGame()) {
+            FGameOver = true;
+            Report().OnMate(oldSq, newSq);
+        }
+        return false;
+    }
+    if (reply)
+        return false;
+    Report().OnStaleMate(oldSq, newSq);
+    return true;
+}
+
+bool TChessGame::AnnounceNoMatingMaterial() {
+    int white = 0, black = 0;
+    for (int sq = A8; sq <= H1; ++sq)
+        (ColorOfPiece(Square(sq)) == 1 ? white : black) += MaterialWeight(Board[sq]);
+    if (white >= 5 || black >= 5)
+        return false;
+    Report().OnNoMatingMaterial();
+    return true;
+}
+
+bool TChessGame::AnyKingAttacked() const {
+    return KingInCheck(true) || KingInCheck(false);
+}
+
+void TChessGame::ReportChanged(std::initializer_list<Square> squares) {
+    Report().SquaresChanged(std::span<const Square>(squares.begin(), squares.size()));
+}
