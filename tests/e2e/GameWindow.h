@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BoardReader.h"
+#include "E2eSettings.h"
+#include "X11Session.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+// The real game on a private X display, its About dialog closed, driven with xdotool and read
+// back from screenshots. With `Turned` set the board is read and dragged on as the user sees it
+// when playing Black: positions and square names stay White's.
+class GameWindowTest : public testing::Test {
+protected:
+    static inline const std::string Start =
+        "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    bool Xdotool(const QStringList& arguments) { return X.Run("xdotool", arguments).has_value(); }
+    // Presses keys one after another in the main window, such as "ctrl+b" or "alt+l Return".
+    void Keys(const QString& keys);
+    // Presses on a square, moves in steps past the drag threshold to the other one, releases.
+    void Drag(const char* from, const char* to);
+    void Click(const char* square);
+    QPoint Centre(const char* square) const;
+
+    QImage Shot(const QString& name);
+    std::string ReadBoard(const QImage& screen) const;
+    // Polls the screen until the board shows a position that passes the test and holds still
+    // (a sliding piece has landed); the last screen is kept under the given name.
+    std::string WaitForBoard(const std::function<bool(const std::string&)>& wanted, int timeoutMs,
+                             const QString& name);
+
+    X11Session X;
+    QProcess Game;
+    BoardReader Reader{Settings().PieceSet};
+    QString MainWindow;
+    QPoint Board;
+    bool Turned = false;
+
+private:
+    int Shots = 0;
+};
+
+// The position after a move from one square to another, as the board shows it.
+std::string Moved(std::string position, const char* from, const char* to);
+// Exactly one piece of the given side left one square for another, empty or the other side's.
+bool IsOneMoveOf(bool white, const std::string& before, const std::string& after);
