@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation)
 if [[ "${1:-game}" == test ]]; then
     packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps
-               imagemagick stockfish clang-format clang libclang-rt-dev desktop-file-utils
+               imagemagick stockfish pgn-extract clang-format clang libclang-rt-dev desktop-file-utils
                appstream dpkg-dev)
 fi
 

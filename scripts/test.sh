@@ -26,7 +26,7 @@ QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_model --gtest_filter='EngineControl.*:ChessThreadTest.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
-test_programs=(test_engine test_model test_view test_platform test_app test_reliability)
+test_programs=(test_engine test_model test_view test_platform test_app test_reliability test_pgn)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=address,undefined \
     -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target "${test_programs[@]}"
@@ -36,8 +36,8 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_erro
 step "Fuzzing, a minute a target"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_FUZZ=ON \
     -DKORTALO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine
-for target in board engine; do
+cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine fuzz_pgn
+for target in board engine pgn; do
     corpus=$(mktemp -d)
     log=build-fuzz/fuzz_"$target".log
     cp tests/fuzz/corpus/"$target"/* "$corpus"/

@@ -1,0 +1,181 @@
+#include "ChessBrd/pgn/San.h"
+
+#include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/pgn/SanSyntax.h"
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+char Upper(char c) {
+    return char(std::toupper(static_cast<unsigned char>(c)));
+}
+
+char Lower(char c) {
+    return char(std::tolower(static_cast<unsigned char>(c)));
+}
+
+int FileOf(Square sq) {
+    return (sq - 1) % 8;
+}
+
+int RankOf(Square sq) {
+    return 8 - (sq - 1) / 8;
+}
+
+char FileLetter(Square sq) {
+    return char('a' + FileOf(sq));
+}
+
+char RankDigit(Square sq) {
+    return char('0' + RankOf(sq));
+}
+
+std::string SquareText(Square sq) {
+    return {FileLetter(sq), RankDigit(sq)};
+}
+
+char PieceOn(const TChessGame& game, Square sq) {
+    return game.BoardSlots()[sq];
+}
+
+bool IsOwnPiece(const TChessGame& game, char piece) {
+    return piece != ' ' &&
+           (std::isupper(static_cast<unsigned char>(piece)) != 0) == game.WhiteToMove();
+}
+
+bool IsPawnToLastRank(const TChessGame& game, GameMove move) {
+    return Upper(PieceOn(game, move.From)) == 'P' && (RankOf(move.To) == 8 || RankOf(move.To) == 1);
+}
+
+// The squares of the side's pieces of that letter, other than the move's own, that could
+// move to the same target.
+std::vector<Square> Rivals(const TChessGame& game, GameMove move) {
+    std::vector<Square> rivals;
+    const char piece = PieceOn(game, move.From);
+    for (int sq = A8; sq <= H1; ++sq)
+        if (sq != move.From && PieceOn(game, Square(sq)) == piece &&
+            game.IsLegalMove(Square(sq), move.To))
+            rivals.push_back(Square(sq));
+    return rivals;
+}
+
+std::string Disambiguation(const TChessGame& game, GameMove move) {
+    const std::vector<Square> rivals = Rivals(game, move);
+    if (rivals.empty())
+        return {};
+    bool sameFile = false;
+    bool sameRank = false;
+    for (Square rival : rivals) {
+        sameFile = sameFile || FileOf(rival) == FileOf(move.From);
+        sameRank = sameRank || RankOf(rival) == RankOf(move.From);
+    }
+    if (!sameFile)
+        return {FileLetter(move.From)};
+    if (!sameRank)
+        return {RankDigit(move.From)};
+    return SquareText(move.From);
+}
+
+bool IsCapture(const TChessGame& game, GameMove move) {
+    const bool pawnChangesFile =
+        Upper(PieceOn(game, move.From)) == 'P' && FileOf(move.From) != FileOf(move.To);
+    return PieceOn(game, move.To) != ' ' || pawnChangesFile;
+}
+
+std::string WithoutMark(const TChessGame& game, GameMove move) {
+    const char piece = Upper(PieceOn(game, move.From));
+    const bool capture = IsCapture(game, move);
+    if (piece == 'K' && std::abs(FileOf(move.To) - FileOf(move.From)) == 2)
+        return FileOf(move.To) == 6 ? "O-O" : "O-O-O";
+    std::string text;
+    if (piece == 'P') {
+        if (capture)
+            text += {FileLetter(move.From), 'x'};
+        text += SquareText(move.To);
+        if (move.Promotion != 0)
+            text += {'=', move.Promotion};
+        return text;
+    }
+    text += piece;
+    text += Disambiguation(game, move);
+    if (capture)
+        text += 'x';
+    return text + SquareText(move.To);
+}
+
+// "+" for a check, "#" for a mate, judged on the position the move reaches.
+std::string CheckMark(const TChessGame& game, GameMove move) {
+    TChessGame after = game;
+    PlayGameMove(after, move);
+    if (!after.KingInCheck(after.WhiteToMove()))
+        return {};
+    return after.HasLegalMove() ? "+" : "#";
+}
+
+std::optional<GameMove> CastlingFromSan(const TChessGame& game, const SanMove& san,
+                                        std::string& error) {
+    const bool kingSide = san.Kind == SanMove::TKind::KingSideCastling;
+    const GameMove move =
+        game.WhiteToMove() ? GameMove{E1, kingSide ? G1 : C1} : GameMove{E8, kingSide ? G8 : C8};
+    if (Upper(PieceOn(game, move.From)) != 'K' || !IsOwnPiece(game, PieceOn(game, move.From)) ||
+        !game.IsLegalMove(move.From, move.To)) {
+        error = "castling is not allowed here";
+        return std::nullopt;
+    }
+    return move;
+}
+
+bool Matches(const TChessGame& game, const SanMove& san, Square from) {
+    const char piece = PieceOn(game, from);
+    return IsOwnPiece(game, piece) && Upper(piece) == san.Piece &&
+           (san.FromFile < 0 || san.FromFile == FileOf(from)) &&
+           (san.FromRank < 0 || san.FromRank == RankOf(from)) && game.IsLegalMove(from, san.To);
+}
+
+} // namespace
+
+std::string MoveToSan(const TChessGame& game, GameMove move) {
+    return WithoutMark(game, move) + CheckMark(game, move);
+}
+
+std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view text,
+                                    std::string& error) {
+    const std::optional<SanMove> san = ParseSan(text);
+    if (!san) {
+        error = "\"" + std::string(text) + "\" is not a move";
+        return std::nullopt;
+    }
+    if (san->Kind != SanMove::TKind::PieceMove)
+        return CastlingFromSan(game, *san, error);
+    std::vector<GameMove> found;
+    for (int sq = A8; sq <= H1; ++sq)
+        if (Matches(game, *san, Square(sq)))
+            found.push_back({Square(sq), san->To, san->Promotion});
+    if (found.empty()) {
+        error = "\"" + std::string(text) + "\" is not a legal move here";
+        return std::nullopt;
+    }
+    if (found.size() > 1) {
+        error = "\"" + std::string(text) + "\" is ambiguous";
+        return std::nullopt;
+    }
+    const bool promotes = IsPawnToLastRank(game, found[0]);
+    if (promotes != (san->Promotion != 0)) {
+        error = "\"" + std::string(text) +
+                (promotes ? "\" does not say what the pawn becomes" : "\" promotes no pawn");
+        return std::nullopt;
+    }
+    return found[0];
+}
+
+bool PlayGameMove(TChessGame& game, GameMove move) {
+    if (move.Promotion == 0)
+        return game.MakeMove(move.From, move.To);
+    const char previous = game.PromotionPiece();
+    game.SetPromotionPiece(Lower(move.Promotion));
+    const bool made = game.MakeMove(move.From, move.To);
+    game.SetPromotionPiece(previous);
+    return made;
+}

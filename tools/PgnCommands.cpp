@@ -1,0 +1,47 @@
+// The PGN side of kortalo-tool: every game of a file read with the game's reader, its last
+// position or the reader's complaint, and with --write the games again through the writer.
+
+#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/pgn/PgnFile.h"
+#include "ChessBrd/pgn/PgnGame.h"
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string LastPositionFen(const TChessGame& game) {
+    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
+}
+
+} // namespace
+
+int RunPgn(const Arguments& arguments) {
+    const bool write = arguments.size() == 2 && arguments[1] == "--write";
+    if (arguments.size() != 1 && !write) {
+        std::fputs("expected: FILE [--write]\n", stderr);
+        return 2;
+    }
+    std::string problem;
+    const auto games = ReadPgnFile(arguments[0], problem);
+    if (!games) {
+        std::fprintf(stderr, "%s: %s\n", arguments[0].c_str(), problem.c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (std::size_t i = 0; i < games->size(); ++i) {
+        PgnSyntaxError error;
+        const std::optional<TChessGame> game = ReplayPgnGame((*games)[i], error);
+        if (!game) {
+            std::printf("game %zu: error at line %d: %s\n", i + 1, error.Line,
+                        error.Message.c_str());
+            ++failures;
+        } else if (write) {
+            std::printf("%s\n", WritePgnGame(*game, HeaderOf((*games)[i])).c_str());
+        } else {
+            std::printf("game %zu: %s\n", i + 1, LastPositionFen(*game).c_str());
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
