@@ -58,10 +58,10 @@ void TPictureChooser::mousePressEvent(QMouseEvent* event) {
 }
 
 int TPictureChooser::OptionOfKey(const QKeyEvent& key) const {
-    if (IsEnter(key.key()))
-        return Options.empty() ? NoOption : 0;
     if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return NoOption;
+    if (IsEnter(key.key()))
+        return Options.empty() ? NoOption : 0;
     for (size_t i = 0; i < Options.size(); ++i)
         if (key.key() == Options[i].Key)
             return int(i);

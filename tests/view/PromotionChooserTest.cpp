@@ -1,3 +1,4 @@
+#include "BoardPixels.h"
 #include "HostedBoard.h"
 #include "platform/PictureChooser.h"
 
@@ -91,8 +92,10 @@ TEST_F(PromotionChooserTest, EscapeAClickElsewhereOrAShortcutCancelsAndThePawnGo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const QImage before = Board->Surface().copy();
         DropPawn(E7, E8, true);
         c.cancel();
+        EXPECT_EQ(FirstDifferenceOutside(Board->Surface(), before, QRegion()), "");
         EXPECT_FALSE(Chooser()->Offering());
         EXPECT_EQ(Placement(), PawnsAboutToPromote());
         EXPECT_TRUE(Board->WhiteToMove());
