@@ -2,7 +2,8 @@
 // make/unmake, a single search, and the fixed bench suite.
 
 #include "ChessBrd/engine/BenchSuite.h"
-#include "ChessBrd/engine/StandaloneBoard.h"
+#include "ChessBrd/engine/ChessEngine.h"
+#include "ChessBrd/engine/EngineNotation.h"
 #include "Commands.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,21 +31,21 @@ struct Stopwatch {
     double Cpu() const { return double(std::clock() - CpuStart) / CLOCKS_PER_SEC; }
 };
 
-// The board and its engine; the engine is large, so both live on the heap.
-struct LinkedEngine {
-    TStandaloneBoard Board;
-    TChessEngine Engine;
+// A position and the engine that takes it; the engine is large, so it lives on the heap.
+struct LoadedEngine {
+    EnginePosition Position;
+    std::unique_ptr<TChessEngine> Engine = std::make_unique<TChessEngine>();
 };
 
-std::unique_ptr<LinkedEngine> LoadArguments(const Arguments& arguments, int& depth) {
+std::optional<LoadedEngine> LoadArguments(const Arguments& arguments, int& depth) {
     if (arguments.size() != 2) {
         std::fputs("expected: FEN DEPTH\n", stderr);
-        return nullptr;
+        return std::nullopt;
     }
-    auto linked = std::make_unique<LinkedEngine>();
-    if (!linked->Board.SetFen(arguments[0])) {
+    const std::optional<EnginePosition> position = EnginePositionFromFen(arguments[0]);
+    if (!position) {
         std::fprintf(stderr, "not a position: %s\n", arguments[0].c_str());
-        return nullptr;
+        return std::nullopt;
     }
     try {
         depth = std::stoi(arguments[1]);
@@ -52,11 +54,11 @@ std::unique_ptr<LinkedEngine> LoadArguments(const Arguments& arguments, int& dep
     }
     if (depth < 1 || depth > MaxToolDepth) {
         std::fprintf(stderr, "depth must be 1 to %d\n", MaxToolDepth);
-        return nullptr;
+        return std::nullopt;
     }
-    linked->Board.LinkTo(linked->Engine);
-    linked->Engine.LoadPosition();
-    return linked;
+    LoadedEngine loaded{*position};
+    loaded.Engine->LoadPosition(*position);
+    return loaded;
 }
 
 std::string LineText(std::span<const EngineMove> line) {
@@ -73,11 +75,11 @@ std::string LineText(std::span<const EngineMove> line) {
 
 int RunEnginePerft(const Arguments& arguments) {
     int depth = 0;
-    auto linked = LoadArguments(arguments, depth);
-    if (!linked)
+    auto loaded = LoadArguments(arguments, depth);
+    if (!loaded)
         return 2;
     Stopwatch stopwatch;
-    std::uint64_t leaves = linked->Engine.Perft(depth);
+    std::uint64_t leaves = loaded->Engine->Perft(depth);
     std::printf("perft %d: %llu (%.3f s, cpu %.3f s)\n", depth, (unsigned long long)leaves,
                 stopwatch.Wall(), stopwatch.Cpu());
     return 0;
@@ -85,10 +87,10 @@ int RunEnginePerft(const Arguments& arguments) {
 
 int RunEngineDivide(const Arguments& arguments) {
     int depth = 0;
-    auto linked = LoadArguments(arguments, depth);
-    if (!linked)
+    auto loaded = LoadArguments(arguments, depth);
+    if (!loaded)
         return 2;
-    TChessEngine& engine = linked->Engine;
+    TChessEngine& engine = *loaded->Engine;
     engine.GenerateMoves();
     std::vector<MoveEntry> rootMoves(engine.MovesAtPly().begin(), engine.MovesAtPly().end());
     std::uint64_t total = 0;
@@ -106,13 +108,12 @@ int RunEngineDivide(const Arguments& arguments) {
 
 int RunEngineSearch(const Arguments& arguments) {
     int depth = 0;
-    auto linked = LoadArguments(arguments, depth);
-    if (!linked)
+    auto loaded = LoadArguments(arguments, depth);
+    if (!loaded)
         return 2;
-    TChessEngine& engine = linked->Engine;
-    linked->Board.SearchDepth = depth;
+    TChessEngine& engine = *loaded->Engine;
     Stopwatch stopwatch;
-    engine.ChooseMove();
+    engine.ChooseMove(loaded->Position, depth);
     std::printf("move %s score %d nodes %llu seldepth %d time %.3f s (cpu %.3f s) line %s\n",
                 MoveText(engine.BestMove()).c_str(), engine.LastScore(),
                 (unsigned long long)engine.Nodes(), engine.SelectiveDepth(), stopwatch.Wall(),
@@ -125,21 +126,19 @@ int RunEngineBench(const Arguments& arguments) {
         std::fputs("bench takes no arguments\n", stderr);
         return 2;
     }
-    auto linked = std::make_unique<LinkedEngine>();
-    linked->Board.LinkTo(linked->Engine);
-    linked->Board.SearchDepth = BenchDepth;
+    auto engine = std::make_unique<TChessEngine>();
     std::uint64_t totalNodes = 0;
     std::vector<double> cpuTimes;
     Stopwatch total;
     for (const char* fen : BenchPositions()) {
-        linked->Board.SetFen(fen);
+        const EnginePosition position = *EnginePositionFromFen(fen);
         Stopwatch stopwatch;
-        linked->Engine.ChooseMove();
+        engine->ChooseMove(position, BenchDepth);
         cpuTimes.push_back(stopwatch.Cpu());
-        totalNodes += linked->Engine.Nodes();
+        totalNodes += engine->Nodes();
         std::printf("%-70s %-6s %9llu nodes %7.3f s (cpu %.3f s)\n", fen,
-                    MoveText(linked->Engine.BestMove()).c_str(),
-                    (unsigned long long)linked->Engine.Nodes(), stopwatch.Wall(), cpuTimes.back());
+                    MoveText(engine->BestMove()).c_str(), (unsigned long long)engine->Nodes(),
+                    stopwatch.Wall(), cpuTimes.back());
     }
     const double wall = total.Wall();
     const double cpu = total.Cpu();

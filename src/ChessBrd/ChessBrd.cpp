@@ -1,6 +1,6 @@
 #include "ChessBrd/ChessBrd.h"
 
-#include "ChessBrd/engine/ChessThread.h"
+#include "ChessBrd/handoff/ChessThread.h"
 #include "platform/ImageList.h"
 #include "platform/Timer.h"
 

@@ -12,12 +12,13 @@
 #include "platform/Types.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 class TChessThread;
+struct EngineMove;
+struct EngineTask;
 class TImageList;
 class TPictureChooser;
 class TTimer;
@@ -96,7 +97,7 @@ public:
     void SetComputerPlaysBlack(bool value);
     int SearchDepth() const { return FSearchDepth; }
     void SetSearchDepth(int value);
-    TThreadPriority ThinkingPriority() const { return TThreadPriority(FThinkingPriority.load()); }
+    TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
     void SetThinkingPriority(TThreadPriority value);
     bool CustomEngine() const { return FCustomEngine; }
     void SetCustomEngine(bool value);
@@ -271,6 +272,9 @@ private:
     void TimerTick();
     void CreateEngine();
     bool ComputerToMove() const;
+    // The worker's copy of what it needs for the computer's turn.
+    EngineTask EngineTaskNow() const;
+    bool MakeEngineMove(EngineMove move);
     void WaitUntilEngineParked();
     // After a change that may alter what the board makes of the engine's move.
     void LetEngineLookAgain();
@@ -284,8 +288,8 @@ private:
     int FCurrentMove = 1;
     Square FEnPassant = None;
     std::array<char, 66> Board{};
-    std::atomic<CastleSet> FCastlingAllowed{AllCastlingRights};
-    std::atomic<bool> FWhiteToMove{true};
+    CastleSet FCastlingAllowed = AllCastlingRights;
+    bool FWhiteToMove = true;
     int FFirstMove = 1;
     int FLastMove = 1;
     int FShownMove = 1;
@@ -294,10 +298,10 @@ private:
     bool FShownWhite = true;
 
     // Who plays and how the engine runs.
-    std::atomic<bool> FComputerPlaysWhite{false};
-    std::atomic<bool> FComputerPlaysBlack{false};
-    std::atomic<int> FSearchDepth{1};
-    std::atomic<int> FThinkingPriority{tpNormal};
+    bool FComputerPlaysWhite = false;
+    bool FComputerPlaysBlack = false;
+    int FSearchDepth = 1;
+    TThreadPriority FThinkingPriority = tpNormal;
     bool FCustomEngine = false;
     bool FNetworkPlaysWhite = false;
     bool FNetworkPlaysBlack = false;

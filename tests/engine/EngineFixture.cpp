@@ -4,24 +4,30 @@
 
 #include <gtest/gtest.h>
 
-void TLinkedEngine::Load(const std::string& fen) {
-    ASSERT_TRUE(Board().SetFen(fen)) << fen;
-    Engine().LoadPosition();
+bool TTestEngine::Give(const std::string& fen) {
+    const std::optional<EnginePosition> position = EnginePositionFromFen(fen);
+    if (position)
+        Given = *position;
+    return position.has_value();
 }
 
-void TLinkedEngine::LoadAndPrepare(const std::string& fen) {
+void TTestEngine::Load(const std::string& fen) {
+    ASSERT_TRUE(Give(fen)) << fen;
+    Reload();
+}
+
+void TTestEngine::LoadAndPrepare(const std::string& fen) {
     Load(fen);
     Engine().PrepareTables();
 }
 
-int TLinkedEngine::Search(const std::string& fen, int depth) {
-    EXPECT_TRUE(Board().SetFen(fen)) << fen;
-    Board().SearchDepth = depth;
-    Engine().ChooseMove();
+int TTestEngine::Search(const std::string& fen, int depth) {
+    EXPECT_TRUE(Give(fen)) << fen;
+    Engine().ChooseMove(Given, depth);
     return Engine().LastScore();
 }
 
-std::string TLinkedEngine::Fen() {
+std::string TTestEngine::Fen() {
     const EngineBoard& board = Position();
     FenPosition fen;
     for (int e = 0; e < 64; ++e)
@@ -35,7 +41,7 @@ std::string TLinkedEngine::Fen() {
     return ToFen(fen);
 }
 
-std::vector<EngineMove> TLinkedEngine::LegalMoves() {
+std::vector<EngineMove> TTestEngine::LegalMoves() {
     Engine().GenerateMoves();
     std::vector<MoveEntry> entries(Engine().MovesAtPly().begin(), Engine().MovesAtPly().end());
     std::vector<EngineMove> legal;
@@ -47,7 +53,7 @@ std::vector<EngineMove> TLinkedEngine::LegalMoves() {
     return legal;
 }
 
-EngineMove TLinkedEngine::Generated(const std::string& text) {
+EngineMove TTestEngine::Generated(const std::string& text) {
     Engine().GenerateMoves();
     for (const MoveEntry& entry : Engine().MovesAtPly())
         if (MoveText(entry.Move) == text)

@@ -1,24 +1,24 @@
 #pragma once
 
-// An engine linked to a standalone board, set from FEN texts, for the engine's tests.
+// An engine and the position it was last given, set from FEN texts, for the engine's tests.
 
-#include "ChessBrd/engine/StandaloneBoard.h"
+#include "ChessBrd/engine/ChessEngine.h"
+#include "ChessBrd/engine/EngineNotation.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class TLinkedEngine {
+class TTestEngine {
 public:
-    TLinkedEngine() : Parts(std::make_unique<Linked>()) { Parts->Board.LinkTo(Parts->Engine); }
+    TChessEngine& Engine() { return *FEngine; }
+    const EngineBoard& Position() { return FEngine->Board(); }
 
-    TChessEngine& Engine() { return Parts->Engine; }
-    TStandaloneBoard& Board() { return Parts->Board; }
-    const EngineBoard& Position() { return Parts->Engine.Board(); }
-
-    // Sets the board and loads it into the engine board.
+    // Loads the position into the engine board; a failed assertion when the text is none.
     void Load(const std::string& fen);
     void LoadAndPrepare(const std::string& fen);
+    // Loads the position given last once more.
+    void Reload() { FEngine->LoadPosition(Given); }
     int Search(const std::string& fen, int depth);
 
     // The engine board's position as a FEN text, for the oracle.
@@ -29,9 +29,9 @@ public:
     EngineMove Generated(const std::string& text);
 
 private:
-    struct Linked {
-        TStandaloneBoard Board;
-        TChessEngine Engine;
-    };
-    std::unique_ptr<Linked> Parts;
+    // Sets Given from the text; false, and Given unchanged, for a text that is no position.
+    bool Give(const std::string& fen);
+
+    EnginePosition Given;
+    std::unique_ptr<TChessEngine> FEngine = std::make_unique<TChessEngine>();
 };

@@ -17,7 +17,7 @@ TEST(EngineEvaluation, ScoresFromTheSideToMove) {
         {"4k3/8/8/8/4P3/8/8/4K3 w - -", 294},
         {"4k3/8/8/8/4P3/8/8/4K3 b - -", -294},
     };
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const EvaluationCase& test : cases) {
         linked.LoadAndPrepare(test.Fen);
         EXPECT_EQ(linked.Engine().Evaluate(), test.Score) << test.Fen;
@@ -25,14 +25,14 @@ TEST(EngineEvaluation, ScoresFromTheSideToMove) {
 }
 
 TEST(EngineEvaluation, StartPositionSumsMaterialAndPlacement) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.LoadAndPrepare("startpos");
     EXPECT_EQ(linked.Position().PlacementScore[ColourWhite], 3780);
     EXPECT_EQ(linked.Position().PlacementScore[ColourBlack], 3780);
 }
 
 // Differences between two positions cancel everything but the term under test.
-int Difference(TLinkedEngine& linked, const char* fen, const char* baseFen) {
+int Difference(TTestEngine& linked, const char* fen, const char* baseFen) {
     linked.LoadAndPrepare(fen);
     int score = linked.Engine().Evaluate();
     linked.LoadAndPrepare(baseFen);
@@ -40,7 +40,7 @@ int Difference(TLinkedEngine& linked, const char* fen, const char* baseFen) {
 }
 
 TEST(EngineEvaluation, PhaseThresholdIsInclusiveOnTheEndGameSide) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     // Black has queen and rook (1400): the White king on g1 uses the end-game table (-5), and
     // its f2, g2, h2 pawns get no shelter. With a knight more (1700): middle game, king 10.
     const int endGame =
@@ -59,7 +59,7 @@ TEST(EngineEvaluation, ShelterFollowsTheKingsWing) {
     // Pawns f2, g2, h2 and a2, b2, c2 against a Black army above the threshold.
     const ShelterCase cases[] = {{"g1", 3 * 20}, {"b1", 3 * 20}, {"d1", 0}, {"e1", 0}};
     const std::string army = "qrn1k3/8/8/8/8/8/PPP2PPP/";
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const ShelterCase& test : cases) {
         const int file = test.King[0] - 'a';
         const std::string rank = (file > 0 ? std::to_string(file) : "") + "K" +
@@ -76,7 +76,7 @@ TEST(EngineEvaluation, ShelterFollowsTheKingsWing) {
 }
 
 TEST(EngineEvaluation, BlackReadsTheTablesMirrored) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     // A Black pawn on d7 is worth what a White pawn on d2 is: 100 - 20.
     linked.LoadAndPrepare("4k3/3p4/8/8/8/8/8/4K3 w - -");
     const int blackPawn = linked.Position().PlacementScore[ColourBlack];
@@ -98,7 +98,7 @@ TEST(EngineEvaluation, PawnStructureAndRookFiles) {
         {"4k3/8/8/8/8/8/8/R3K3 w - -", 500 + 15},
         {"4k3/8/8/8/8/8/P7/R3K3 w - -", 500 + 100 - 30 + 2 * 100},
     };
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const EvaluationCase& test : terms) {
         linked.LoadAndPrepare(test.Fen);
         EXPECT_EQ(linked.Engine().Evaluate(), test.Score) << test.Fen;

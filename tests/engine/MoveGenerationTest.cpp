@@ -13,7 +13,7 @@ std::vector<std::string> Texts(const std::vector<EngineMove>& moves) {
 }
 
 TEST(EngineGeneration, StartPositionListsCastlingFromRightsButRefusesIt) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.Load("startpos");
     linked.Engine().GenerateMoves();
     auto entries = linked.Engine().MovesAtPly();
@@ -25,7 +25,7 @@ TEST(EngineGeneration, StartPositionListsCastlingFromRightsButRefusesIt) {
 }
 
 TEST(EngineGeneration, PromotionsComeKnightFirstWithTheirKeys) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.Load("1n2k3/P7/1P6/8/8/8/8/4K3 w - -");
     linked.Engine().GenerateMoves();
     std::vector<MoveEntry> promotions;
@@ -49,7 +49,7 @@ TEST(EngineGeneration, PromotionsComeKnightFirstWithTheirKeys) {
 }
 
 TEST(EngineGeneration, EnPassantCapturesAndUnmakesThePawnBeside) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.Load("4k3/8/8/3pP3/8/8/8/4K3 w - d6");
     EngineMove capture = linked.Generated("e5d6");
     EXPECT_EQ(capture.Flags, mfPawnMove | mfCapture | mfEnPassant);
@@ -91,7 +91,7 @@ TEST(EngineGeneration, CastlingTestsPathAndCheck) {
         {"r3k2r/8/8/8/8/8/8/5RK1 b kq -", "e8g8", false},  // f8 attacked
         {"r3k2r/8/8/8/8/8/8/4R1K1 b kq -", "e8g8", false}, // in check
     };
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const CastlingCase& test : cases) {
         linked.Load(test.Fen);
         const EngineBoard before = linked.Position();
@@ -106,7 +106,7 @@ TEST(EngineGeneration, CastlingTestsPathAndCheck) {
 }
 
 TEST(EngineGeneration, RightsFollowKingsAndRooks) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     // A capture on a corner clears the owner's right as well as the mover's.
     linked.Load("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
     ASSERT_TRUE(linked.Engine().EngineMakeMove(linked.Generated("a1a8")));
@@ -117,7 +117,7 @@ TEST(EngineGeneration, RightsFollowKingsAndRooks) {
 }
 
 TEST(EngineGeneration, EnPassantTargetOnlyAfterADoubleStep) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.Load("4k3/8/8/8/8/8/4P3/4K3 w - -");
     ASSERT_TRUE(linked.Engine().EngineMakeMove(linked.Generated("e2e4")));
     EXPECT_EQ(linked.Position().EpTarget, 44); // e3
@@ -135,7 +135,7 @@ TEST(EngineGeneration, UnmakeRestoresTheWholeBoard) {
     };
     const std::uint8_t combinations[] = {0, 1, 2, 16, 24, 17, 21, 48, 49};
     std::set<int> seen;
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const char* fen : fens) {
         linked.LoadAndPrepare(fen);
         const EngineBoard before = linked.Position();
@@ -158,7 +158,7 @@ TEST(EngineGeneration, UnmakeRestoresTheWholeBoard) {
 }
 
 TEST(EngineGeneration, PositionsOutsideTheModelStayOnTheBoard) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     // Pawns on their last rank move nowhere; a pawn on its first rank takes no double step.
     linked.Load("P3k2p/8/8/8/8/8/8/p3K2P w - -");
     EXPECT_EQ(Texts(linked.LegalMoves()),
@@ -187,7 +187,7 @@ TEST(EngineGeneration, LoadDropsRightsWithoutTheirPieces) {
         {"1r2k2r/8/8/8/8/8/8/R4K1R w KQkq -", 4},
         {"r3k2R/8/8/8/8/8/8/R3K2r w KQkq -", 2 | 8},
     };
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const RightsCase& test : cases) {
         linked.Load(test.Fen);
         EXPECT_EQ(linked.Position().CastleRights, test.Rights) << test.Fen;

@@ -23,7 +23,7 @@ const PublishedCount PublishedCounts[] = {
 };
 
 TEST(EnginePerft, MatchesPublishedCounts) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const PublishedCount& count : PublishedCounts) {
         linked.Load(count.Fen);
         EXPECT_EQ(linked.Engine().Perft(count.Depth), count.Leaves) << count.Fen;
@@ -31,7 +31,7 @@ TEST(EnginePerft, MatchesPublishedCounts) {
     }
 }
 
-std::map<std::string, std::uint64_t> EngineDivide(TLinkedEngine& linked, int depth) {
+std::map<std::string, std::uint64_t> EngineDivide(TTestEngine& linked, int depth) {
     std::map<std::string, std::uint64_t> counts;
     for (EngineMove move : linked.LegalMoves()) {
         linked.Engine().EngineMakeMove(move);
@@ -52,7 +52,7 @@ std::vector<std::string> RandomPositions(int count) {
     };
     std::mt19937 random(20260101);
     std::vector<std::string> fens;
-    TLinkedEngine linked;
+    TTestEngine linked;
     while (int(fens.size()) < count) {
         linked.Load(starts[fens.size() % std::size(starts)]);
         int plies = std::uniform_int_distribution<int>(1, 40)(random);
@@ -85,7 +85,7 @@ StockfishDivides(const std::vector<std::string>& fens) {
 TEST(EnginePerft, MatchesStockfishOnRandomPositions) {
     ASSERT_TRUE(StockfishAvailable()) << "stockfish is the oracle of this test";
     const std::vector<std::string> fens = RandomPositions(100);
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (std::size_t first = 0; first < fens.size(); first += 10) {
         const std::vector<std::string> batch(fens.begin() + first, fens.begin() + first + 10);
         const auto expected = StockfishDivides(batch);

@@ -7,21 +7,21 @@
 
 namespace {
 
-bool IsLegal(TLinkedEngine& linked, EngineMove move) {
-    linked.Engine().LoadPosition();
+bool IsLegal(TTestEngine& linked, EngineMove move) {
+    linked.Reload();
     std::vector<EngineMove> legal = linked.LegalMoves();
     return std::find(legal.begin(), legal.end(), move) != legal.end();
 }
 
 TEST(EngineSearch, TakesAnUndefendedQueenAtDepthOne) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     const int score = linked.Search("4k3/8/8/3q4/8/4N3/PPP5/4K3 w - -", 1);
     EXPECT_EQ(MoveText(linked.Engine().BestMove()), "e3d5");
     EXPECT_GT(score, 500);
 }
 
 TEST(EngineSearch, FindsMateInOneAtEveryDepth) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (int depth = 1; depth <= 6; ++depth) {
         EXPECT_EQ(linked.Search("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -", depth), 9999) << depth;
         EXPECT_EQ(MoveText(linked.Engine().BestMove()), "d1d8") << depth;
@@ -29,7 +29,7 @@ TEST(EngineSearch, FindsMateInOneAtEveryDepth) {
 }
 
 TEST(EngineSearch, KeepsALegalMoveWhenEveryMoveIsMated) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (int depth = 2; depth <= 4; ++depth) {
         EXPECT_EQ(linked.Search("7k/8/6K1/8/8/7p/8/R7 b - -", depth), -9998) << depth;
         EXPECT_TRUE(IsLegal(linked, linked.Engine().BestMove())) << depth;
@@ -45,7 +45,7 @@ TEST(EngineSearch, NoMoveAtTheRootLeavesTheEarlierMove) {
         {"7k/5Q2/6K1/8/8/8/8/8 b - -", 0},      // stalemate
         {"7k/6Q1/6K1/8/8/8/8/8 b - -", -10000}, // mated
     };
-    TLinkedEngine linked;
+    TTestEngine linked;
     for (const NoMoveCase& test : cases) {
         linked.Search("startpos", 1);
         const EngineMove earlier = linked.Engine().BestMove();
@@ -55,14 +55,14 @@ TEST(EngineSearch, NoMoveAtTheRootLeavesTheEarlierMove) {
 }
 
 TEST(EngineSearch, PrefersTheFirstOfEqualMoves) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     // Every king move of the bare kings scores alike; the first one generated stays.
     linked.Search("4k3/8/8/8/8/8/8/4K3 w - -", 1);
     EXPECT_EQ(MoveText(linked.Engine().BestMove()), "e1d2");
 }
 
 TEST(EngineSearch, StopRequestedBeforeTheSearchVisitsNothing) {
-    TLinkedEngine linked;
+    TTestEngine linked;
     linked.Search("startpos", 1);
     const EngineMove earlier = linked.Engine().BestMove();
     linked.Engine().StopRequested = true;
@@ -72,11 +72,11 @@ TEST(EngineSearch, StopRequestedBeforeTheSearchVisitsNothing) {
 }
 
 TEST(EngineSearch, StopRequestedDuringTheSearchEndsIt) {
-    TLinkedEngine linked;
-    ASSERT_TRUE(
-        linked.Board().SetFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -"));
-    linked.Board().SearchDepth = 8; // minutes of work if it were not stopped
-    std::thread search([&] { linked.Engine().ChooseMove(); });
+    TTestEngine linked;
+    const EnginePosition position =
+        *EnginePositionFromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+    // minutes of work at depth 8 if it were not stopped
+    std::thread search([&] { linked.Engine().ChooseMove(position, 8); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const auto stopped = std::chrono::steady_clock::now();
     linked.Engine().StopRequested = true;
@@ -102,7 +102,7 @@ TEST(EngineSearch, TheLastPlyIsALeaf) {
          "d8f6"},
     };
     for (const LastPlyCase& test : cases) {
-        TLinkedEngine linked;
+        TTestEngine linked;
         EXPECT_EQ(linked.Search(test.Fen, test.Depth), test.Score) << test.Fen;
         EXPECT_EQ(linked.Engine().SelectiveDepth(), MaxPly - 1) << test.Fen;
         ASSERT_EQ(linked.Engine().BestLine().size(), std::size_t(MaxPly - 1)) << test.Fen;

@@ -1,7 +1,8 @@
 // Searches whatever position the bytes describe, and checks that making and unmaking every
 // move restores the engine's board exactly.
 
-#include "ChessBrd/engine/StandaloneBoard.h"
+#include "ChessBrd/engine/ChessEngine.h"
+#include "ChessBrd/engine/EngineNotation.h"
 #include "FuzzInput.h"
 
 #include <chrono>
@@ -20,20 +21,20 @@ constexpr std::string_view PieceLetters = "PNBRQKpnbrqk";
 // queens makes every search explode in captures without telling anything new.
 constexpr int MostOfEach[12] = {8, 2, 2, 2, 2, 1, 8, 2, 2, 2, 2, 1};
 
-void SetPosition(TStandaloneBoard& board, TFuzzInput& input) {
+EnginePosition PositionOf(TFuzzInput& input) {
+    EnginePosition position;
     int placed[12] = {};
-    board.Board[0] = '_';
-    for (int slot = 1; slot <= 64; ++slot) {
+    for (char& square : position.Placement) {
         std::uint8_t byte = input.Byte();
         std::size_t kind = (byte / 4) % PieceLetters.size();
         bool piece = byte % 4 == 1 && placed[kind] < MostOfEach[kind];
         placed[kind] += piece;
-        board.Board[slot] = piece ? PieceLetters[kind] : ' ';
+        square = piece ? PieceLetters[kind] : ' ';
     }
-    board.Board[65] = '\0';
-    board.WhiteToMove = input.Byte() & 1;
-    board.CastlingAllowed = CastleSet(input.Byte() & 15);
-    board.EnPassant = Square(input.Byte() % 65);
+    position.WhiteToMove = input.Byte() & 1;
+    position.Castling = CastleSet(input.Byte() & 15);
+    position.EnPassant = Square(input.Byte() % 65);
+    return position;
 }
 
 void CheckMakeUnmakeRestores(TChessEngine& engine) {
@@ -52,7 +53,7 @@ void CheckMakeUnmakeRestores(TChessEngine& engine) {
 
 // A crowded position can keep the capture search busy for minutes, as it would in the game; the
 // board then halts it. So does this watchdog, which also proves that a halt ends any search.
-void SearchWithinASecond(TChessEngine& engine) {
+void SearchWithinASecond(TChessEngine& engine, const EnginePosition& position, int depth) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -62,7 +63,7 @@ void SearchWithinASecond(TChessEngine& engine) {
             engine.StopRequested = true;
     });
     const auto start = std::chrono::steady_clock::now();
-    engine.ChooseMove();
+    engine.ChooseMove(position, depth);
     {
         std::lock_guard lock(mutex);
         done = true;
@@ -79,16 +80,14 @@ void SearchWithinASecond(TChessEngine& engine) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);
-    TStandaloneBoard board;
-    SetPosition(board, input);
-    board.SearchDepth = 1 + input.Byte() % 3;
+    const EnginePosition position = PositionOf(input);
+    const int depth = 1 + input.Byte() % 3;
     TChessEngine engine;
-    board.LinkTo(engine);
 
-    engine.LoadPosition();
+    engine.LoadPosition(position);
     CheckMakeUnmakeRestores(engine);
-    engine.LoadPosition();
+    engine.LoadPosition(position);
     engine.Perft(2);
-    SearchWithinASecond(engine);
+    SearchWithinASecond(engine, position, depth);
     return 0;
 }

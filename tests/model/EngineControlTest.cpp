@@ -1,6 +1,7 @@
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/ChessThread.h"
+#include "ChessBrd/engine/EngineNotation.h"
 #include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/handoff/ChessThread.h"
 #include "platform/Application.h"
 #include "support/Pump.h"
 
@@ -125,6 +126,27 @@ TEST(EngineControl, ComputerPlaysBothSidesToTheEndOfTheGame) {
         EXPECT_FALSE(board.Thinking());
         EXPECT_TRUE(log.AllOnWindowThread);
     }
+}
+
+// Only the knight mates: c1=Q gives no check. The user's promotion piece and handler are left
+// for the user's moves.
+TEST(EngineControl, TheEnginePromotesToThePieceItChose) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    SetUpFen(board, "7k/8/8/8/8/PP6/KPp5/RN6 b - - 0 1");
+    board.SetSearchDepth(2);
+    int promotionsAsked = 0;
+    board.OnPromotion = [&](TObject*, Square, Square, char&) { ++promotionsAsked; };
+    PaintFirstTime(board);
+    MoveLog log(board);
+    board.SetComputerPlaysBlack(true);
+    ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }));
+    EXPECT_EQ(log.Moves, std::vector<std::string>{"c2c1"});
+    EXPECT_EQ(board.Position()[C1 - 1], 'n');
+    EXPECT_EQ(log.Ends, std::vector<std::string>{"mate"});
+    EXPECT_EQ(promotionsAsked, 0);
+    EXPECT_EQ(board.PromotionPiece(), 'q');
+    ASSERT_TRUE(board.OnPromotion);
 }
 
 TEST(EngineControl, HaltDuringADeepSearchDeliversNothing) {
@@ -313,44 +335,34 @@ TEST(EngineControl, CustomEngineIsNoLongerAskedAfterAHalt) {
     EXPECT_EQ(asked, whenHalted);
 }
 
-// The worker on its own, linked to a board of the test's making. The test changes that board
-// only where the real one does: while the worker waits for one of its calls.
+// The worker on its own, given tasks of the test's making the way the board gives them: a new
+// task with each change, and the latest one again as each turn starts.
 class ChessThreadTest : public testing::Test {
 protected:
     ChessThreadTest() {
-        std::copy_n(StartPlacement, 64, Board.begin() + 1);
-        TBoardLink& link = Engine->BoardLink;
-        link.Board = Board.data();
-        link.WhiteToMove = &WhiteToMove;
-        link.ComputerPlaysWhite = &ComputerPlaysWhite;
-        link.ComputerPlaysBlack = &ComputerPlaysBlack;
-        link.SearchDepth = &SearchDepth;
-        link.ThinkingPriority = &ThinkingPriority;
-        link.CastlingAllowed = &CastlingAllowed;
-        link.EnPassant = &EnPassant;
-        Engine->DeliverMove = [this](Square, Square) {
+        Task.Position = *EnginePositionFromFen("startpos");
+        Task.ComputerToMove = true;
+        Engine->SetTask(Task);
+        Engine->DeliverMove = [this](EngineMove, const EnginePosition& searched) {
             NodesOfSearch.push_back(Engine->Nodes());
+            PositionsSearched.push_back(searched);
             return false; // this board takes no move
         };
         Engine->TurnDone = [this] {
             ++TurnsDone;
             Engine->Busy = false;
             Engine->Park();
-            if (!Engine->StopRequested)
+            if (!Engine->StopRequested) {
+                Engine->SetTask(Task);
                 Engine->Wake();
+            }
         };
     }
 
-    std::array<char, 66> Board{};
-    std::atomic<bool> WhiteToMove{true};
-    std::atomic<bool> ComputerPlaysWhite{true};
-    std::atomic<bool> ComputerPlaysBlack{false};
-    std::atomic<int> SearchDepth{1};
-    std::atomic<int> ThinkingPriority{tpNormal};
-    std::atomic<CastleSet> CastlingAllowed{AllCastlingRights};
-    Square EnPassant = None;
+    EngineTask Task;
     int TurnsDone = 0;                        // calls of TurnDone, one for each cycle
     std::vector<std::uint64_t> NodesOfSearch; // one entry for each move handed over
+    std::vector<EnginePosition> PositionsSearched;
     std::unique_ptr<TChessThread> Engine = std::make_unique<TChessThread>();
 };
 
@@ -365,34 +377,51 @@ TEST_F(ChessThreadTest, APositionWhoseMoveWasRefusedIsSearchedAgainOnlyAfterACha
     EXPECT_EQ(NodesOfSearch.size(), 1u);
     EXPECT_EQ(TurnsDone, turnsWhenIdle);
 
-    Engine->LookAgain();
+    Engine->LookAgain(Task);
     EXPECT_TRUE(PumpUntil([&] { return NodesOfSearch.size() == 2; }));
 }
 
 // Waiting for the user, the worker sleeps: it ends a cycle, and calls the board, only when it
 // is given cause to look.
 TEST_F(ChessThreadTest, AWorkerWithNothingToDoWaitsWithoutCallingTheBoard) {
-    ComputerPlaysWhite = false;
+    Task.ComputerToMove = false;
+    Engine->SetTask(Task);
     Engine->Wake();
     PumpFor(300);
     EXPECT_EQ(TurnsDone, 0);
 
-    Engine->LookAgain();
+    Engine->LookAgain(Task);
     ASSERT_TRUE(PumpUntil([&] { return TurnsDone == 1; }));
     PumpFor(300);
     EXPECT_EQ(TurnsDone, 1);
 }
 
-// The board writes SearchDepth without a halt; the worker takes it up at its next search.
-TEST_F(ChessThreadTest, SearchDepthIsReadAfreshForEachSearch) {
-    Engine->DeliverMove = [this](Square, Square) {
+// The board changes SearchDepth without a halt; the worker takes it up at its next search.
+TEST_F(ChessThreadTest, EachSearchTakesTheDepthOfItsTurn) {
+    Engine->DeliverMove = [this](EngineMove, const EnginePosition&) {
         NodesOfSearch.push_back(Engine->Nodes());
-        SearchDepth = 4;
+        Task.Depth = 4;
         return true;
     };
     Engine->Wake();
     ASSERT_TRUE(PumpUntil([&] { return NodesOfSearch.size() >= 2; }));
     EXPECT_GT(NodesOfSearch[1], 10 * NodesOfSearch[0]);
+}
+
+// The position changes while the worker searches: its move comes back with the position it
+// was found in, so the board can tell it from a move for the new one, which is searched next.
+TEST_F(ChessThreadTest, TheMoveComesBackWithThePositionItWasFoundIn) {
+    const EnginePosition first = Task.Position;
+    Task.Depth = 6;
+    Engine->SetTask(Task);
+    Engine->Wake();
+    ASSERT_TRUE(PumpUntil([&] { return Engine->Busy.load(); }));
+    Task.Position = *EnginePositionFromFen("4k3/8/8/8/8/8/4P3/4K3 w - -");
+    Task.Depth = 1;
+    Engine->LookAgain(Task);
+    ASSERT_TRUE(PumpUntil([&] { return PositionsSearched.size() == 2; }));
+    EXPECT_EQ(PositionsSearched[0], first);
+    EXPECT_EQ(PositionsSearched[1], Task.Position);
 }
 
 TEST_F(ChessThreadTest, ReleaseFreesAWorkerWaitingToHandOverItsMove) {

@@ -5,8 +5,9 @@
 // program links no board.
 
 #include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/engine/ChessEngine.h"
+#include "ChessBrd/engine/EngineNotation.h"
 #include "ChessBrd/engine/Fen.h"
-#include "ChessBrd/engine/StandaloneBoard.h"
 
 #include <algorithm>
 #include <iterator>
@@ -32,11 +33,8 @@ inline FenPosition PositionOf(const TChessBrd& board) {
 
 // Promotions count once: the engine lists four moves for one pair of squares.
 inline MovePairs EngineMoves(const TChessBrd& board) {
-    TStandaloneBoard standalone;
-    standalone.SetFen(ToFen(PositionOf(board)));
     TChessEngine engine;
-    standalone.LinkTo(engine);
-    engine.LoadPosition();
+    engine.LoadPosition(*EnginePositionFromFen(ToFen(PositionOf(board))));
     engine.GenerateMoves();
     MovePairs moves;
     for (const MoveEntry& entry : engine.MovesAtPly()) {

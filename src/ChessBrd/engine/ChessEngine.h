@@ -2,7 +2,6 @@
 
 // The engine: its own board, move generation, evaluation and search. Standard library only.
 
-#include "ChessBrd/engine/BoardLink.h"
 #include "ChessBrd/engine/EngineTables.h"
 #include "ChessBrd/engine/EngineTypes.h"
 
@@ -12,11 +11,10 @@
 
 class TChessEngine {
 public:
-    TBoardLink BoardLink;
     std::atomic<bool> StopRequested{false};
 
-    // Searches the linked board's position; the chosen move is BestMove().
-    void ChooseMove();
+    // Searches the position to the depth given; the chosen move is BestMove().
+    void ChooseMove(const EnginePosition& position, int depth);
     EngineMove BestMove() const { return PrincipalLine[0][0]; }
     // Of the last search: the score of its last finished iteration, the nodes it visited (full
     // width and quiescence) and the deepest ply it reached.
@@ -26,7 +24,7 @@ public:
     std::span<const EngineMove> BestLine() const;
 
     // The engine board, open to the developer tool and the tests.
-    void LoadPosition();
+    void LoadPosition(const EnginePosition& position);
     void GenerateMoves();
     void GenerateTactical();
     bool EngineMakeMove(EngineMove move);
@@ -67,9 +65,9 @@ private:
     std::int32_t HistoryScore[64][64] = {};
 
     void ClearBoard();
-    void ReadSquares();
-    void ReadRights();
-    void ReadEnPassant();
+    void ReadSquares(const EnginePosition& position);
+    void ReadRights(CastleSet allowed);
+    void ReadEnPassant(Square enPassant);
     void AddPiece(int square, int colour, int piece);
     void RemovePiece(int square);
     void MovePiece(int from, int to);

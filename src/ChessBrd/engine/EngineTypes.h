@@ -4,7 +4,18 @@
 
 #include "ChessBrd/ChessTypes.h"
 
+#include <array>
 #include <cstdint>
+
+// A position as the engine is handed it: a copy, so that the search reads nothing it does not own.
+struct EnginePosition {
+    std::array<char, 64> Placement{}; // piece letters or blanks, A8 to H1
+    bool WhiteToMove = true;
+    CastleSet Castling;
+    Square EnPassant = None;
+
+    bool operator==(const EnginePosition&) const = default;
+};
 
 inline constexpr int ColourWhite = 0;
 inline constexpr int ColourBlack = 1;

@@ -13,14 +13,13 @@ bool Holds(const EngineBoard& board, int square, int colour, int piece) {
 
 } // namespace
 
-void TChessEngine::LoadPosition() {
+void TChessEngine::LoadPosition(const EnginePosition& position) {
     ClearBoard();
-    ReadSquares();
-    bool whiteToMove = BoardLink.WhiteToMove->load();
-    Position.SideToMove = whiteToMove ? ColourWhite : ColourBlack;
+    ReadSquares(position);
+    Position.SideToMove = position.WhiteToMove ? ColourWhite : ColourBlack;
     Position.OtherSide = 1 - Position.SideToMove;
-    ReadRights();
-    ReadEnPassant();
+    ReadRights(position.Castling);
+    ReadEnPassant(position.EnPassant);
     Position.Ply = 0;
     ListStart[0] = 0;
     PlyCheckFacts[0].Known = false;
@@ -36,9 +35,9 @@ void TChessEngine::ClearBoard() {
 
 // Anything but the twelve piece letters reads as an empty square, so that no piece without a
 // kind ever reaches the generators.
-void TChessEngine::ReadSquares() {
+void TChessEngine::ReadSquares(const EnginePosition& position) {
     for (int e = 0; e < 64; ++e) {
-        char letter = BoardLink.Board[e + 1];
+        char letter = position.Placement[std::size_t(e)];
         if (auto white = WhiteLetters.find(letter); white != std::string_view::npos)
             AddPiece(e, ColourWhite, int(white));
         else if (auto black = BlackLetters.find(letter); black != std::string_view::npos)
@@ -48,8 +47,7 @@ void TChessEngine::ReadSquares() {
 
 // A right counts only while its king and rook stand at home: castling trusts the rights alone,
 // and the board would refuse a castling move without its pieces.
-void TChessEngine::ReadRights() {
-    CastleSet allowed = BoardLink.CastlingAllowed->load();
+void TChessEngine::ReadRights(CastleSet allowed) {
     for (const EngineCastling& castling : Tables.Castlings) {
         if ((allowed.ToByte() & castling.Right) &&
             Holds(Position, castling.KingFrom, castling.Colour, PieceKing) &&
@@ -60,8 +58,8 @@ void TChessEngine::ReadRights() {
 
 // Only a square that a double step of the side that just moved can have passed over is kept;
 // any other value would send the en passant rules off the board.
-void TChessEngine::ReadEnPassant() {
-    int target = int(*BoardLink.EnPassant) - 1;
+void TChessEngine::ReadEnPassant(Square enPassant) {
+    int target = int(enPassant) - 1;
     bool whiteToMove = Position.SideToMove == ColourWhite;
     int passedRow = whiteToMove ? 2 : 5;
     Position.EpTarget = -1;

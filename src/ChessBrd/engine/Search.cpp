@@ -11,8 +11,8 @@ constexpr std::int32_t LineBoost = 10000000;
 
 } // namespace
 
-void TChessEngine::ChooseMove() {
-    LoadPosition();
+void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
+    LoadPosition(position);
     PrepareTables();
     for (auto& row : HistoryScore)
         for (std::int32_t& score : row)
@@ -20,7 +20,6 @@ void TChessEngine::ChooseMove() {
     FNodes = 0;
     FSelectiveDepth = 0;
     FollowingLine = true;
-    const int searchDepth = BoardLink.SearchDepth->load();
     for (int depth = 1; depth <= searchDepth; ++depth) {
         if (Stopped())
             continue;

@@ -205,7 +205,7 @@ bool TChessBrd::MoveCastlingRook(Square oldSq, Square newSq) {
 }
 
 void TChessBrd::RemoveCastlingRights(Square oldSq, Square newSq) {
-    std::uint8_t rights = FCastlingAllowed.load().ToByte();
+    std::uint8_t rights = FCastlingAllowed.ToByte();
     for (const RightsLost& row : RightsLostBySquare)
         if (row.Sq == oldSq || row.Sq == newSq)
             rights &= std::uint8_t(~row.Rights.ToByte());

@@ -1,5 +1,5 @@
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/ChessThread.h"
+#include "ChessBrd/handoff/ChessThread.h"
 
 #include <algorithm>
 

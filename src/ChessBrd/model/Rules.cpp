@@ -199,7 +199,7 @@ bool TChessBrd::CanCastle(Square oldSq, Square newSq) const {
             continue;
         // The king's own letter is required too, so that no other piece standing on the
         // king's square can castle with rights left from earlier.
-        if (Board[oldSq] != row.King || !FCastlingAllowed.load().Contains(row.Right) ||
+        if (Board[oldSq] != row.King || !FCastlingAllowed.Contains(row.Right) ||
             Board[row.Corner] != row.Rook)
             return false;
         for (Square sq : row.Blank)

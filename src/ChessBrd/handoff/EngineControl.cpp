@@ -1,24 +1,58 @@
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/ChessThread.h"
+#include "ChessBrd/handoff/ChessThread.h"
 #include "platform/Application.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <utility>
 
 using namespace std::chrono_literals;
 
+namespace {
+
+EnginePosition PositionOf(const TChessBrd& board) {
+    EnginePosition position;
+    std::copy_n(board.BoardSlots().begin() + A8, position.Placement.size(),
+                position.Placement.begin());
+    position.WhiteToMove = board.WhiteToMove();
+    position.Castling = board.CastlingAllowed();
+    position.EnPassant = board.EnPassant();
+    return position;
+}
+
+Square SquareOfEngineSquare(std::uint8_t engineSquare) {
+    return Square(engineSquare + 1);
+}
+
+} // namespace
+
 void TChessBrd::CreateEngine() {
     Engine = std::make_unique<TChessThread>();
-    TBoardLink& link = Engine->BoardLink;
-    link.Board = Board.data();
-    link.WhiteToMove = &FWhiteToMove;
-    link.ComputerPlaysWhite = &FComputerPlaysWhite;
-    link.ComputerPlaysBlack = &FComputerPlaysBlack;
-    link.SearchDepth = &FSearchDepth;
-    link.ThinkingPriority = &FThinkingPriority;
-    link.CastlingAllowed = &FCastlingAllowed;
-    link.EnPassant = &FEnPassant;
-    Engine->DeliverMove = [this](Square oldSq, Square newSq) { return MakeMove(oldSq, newSq); };
+    Engine->DeliverMove = [this](EngineMove move, const EnginePosition& searched) {
+        return searched == PositionOf(*this) && MakeEngineMove(move);
+    };
     Engine->TurnDone = [this] { EngineTurnDone(); };
+}
+
+EngineTask TChessBrd::EngineTaskNow() const {
+    return {PositionOf(*this), ComputerToMove(), FSearchDepth, FThinkingPriority};
+}
+
+// The engine's promotion is the piece its search chose. PromotionPiece, and the handler that
+// may change it, belong to the user's promotions.
+bool TChessBrd::MakeEngineMove(EngineMove move) {
+    const Square oldSq = SquareOfEngineSquare(move.From);
+    const Square newSq = SquareOfEngineSquare(move.To);
+    if (!(move.Flags & mfPromotion))
+        return MakeMove(oldSq, newSq);
+    const char usersPiece = std::exchange(FPromotionPiece, " nbrq"[move.PromoteTo]);
+    TPromotionEvent usersHandler = std::exchange(OnPromotion, nullptr);
+    const bool made = MakeMove(oldSq, newSq);
+    FPromotionPiece = usersPiece;
+    // A handler of the move's events may have set a new one.
+    if (!OnPromotion)
+        OnPromotion = std::move(usersHandler);
+    return made;
 }
 
 bool TChessBrd::ComputerToMove() const {
@@ -52,7 +86,7 @@ void TChessBrd::WaitUntilEngineParked() {
 
 void TChessBrd::LetEngineLookAgain() {
     if (Engine)
-        Engine->LookAgain();
+        Engine->LookAgain(EngineTaskNow());
 }
 
 void TChessBrd::StartComputerTurn() {
@@ -62,6 +96,7 @@ void TChessBrd::StartComputerTurn() {
         AskCustomEngine();
     } else if (Engine) {
         Engine->StopRequested = false;
+        Engine->SetTask(EngineTaskNow());
         Engine->Wake();
     }
 }
