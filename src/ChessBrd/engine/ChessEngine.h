@@ -29,8 +29,8 @@ public:
     void GenerateTactical();
     bool EngineMakeMove(EngineMove move);
     void EngineUnmakeMove();
-    bool IsAttacked(int square, int colour) const;
-    bool InCheck(int colour) const;
+    bool IsAttacked(int square, EngineColour colour) const;
+    bool InCheck(EngineColour colour) const;
     // InCheck of the side to move, remembered with the pins and the checkers so that making
     // this ply's moves can skip the check test where it cannot fail and refuse at once a move
     // that cannot answer the check.
@@ -68,7 +68,7 @@ private:
     void ReadSquares(const EnginePosition& position);
     void ReadRights(CastleSet allowed);
     void ReadEnPassant(Square enPassant);
-    void AddPiece(int square, int colour, int piece);
+    void AddPiece(int square, EngineColour colour, int piece);
     void RemovePiece(int square);
     void MovePiece(int from, int to);
     void AddMove(int from, int to, std::uint8_t flags);
@@ -89,11 +89,12 @@ private:
     CheckTest CheckTestFor(EngineMove move);
     std::uint64_t PinnedPieces(int king) const;
     std::uint64_t EvasionSquares(int king) const;
-    std::uint64_t SlidersAlong(int direction, int colour) const;
-    int SliderAttackingAlong(int direction, int square, int colour, std::uint64_t occupied) const;
+    std::uint64_t SlidersAlong(int direction, EngineColour colour) const;
+    int SliderAttackingAlong(int direction, int square, EngineColour colour,
+                             std::uint64_t occupied) const;
     void PlaceCastlingRook(int to);
     void ReturnCastlingRook(int to);
-    bool SlidingAttack(int square, int colour) const;
+    bool SlidingAttack(int square, EngineColour colour) const;
     int NearestOnRay(int direction, int square, std::uint64_t occupied) const;
 
     // ---- Evaluation ----
@@ -110,12 +111,12 @@ private:
 
     void ClearPawnCache();
     const PawnCacheEntry& PawnTerms();
-    int PawnScore(int colour, int ownFiles, int theirFiles) const;
-    int RookScore(int colour, int ownFiles, int theirFiles) const;
+    int PawnScore(EngineColour colour, int ownFiles, int theirFiles) const;
+    int RookScore(EngineColour colour, int ownFiles, int theirFiles) const;
 
     void FillMaterialAndPlacement();
-    void FillKingAndShelter(int colour);
-    int OpponentMaterial(int colour) const;
+    void FillKingAndShelter(EngineColour colour);
+    int OpponentMaterial(EngineColour colour) const;
     void SumPlacementScores();
 
     // ---- Search ----

@@ -80,11 +80,15 @@ constexpr void CopyTable(const int (&from)[64], int (&to)[64]) {
         to[e] = from[e];
 }
 
+// The 10 x 12 mailbox: two guard rows above and below the board, one guard column each side.
+constexpr int MailboxA8 = 21;
+constexpr int MailboxRowStep = 10;
+
 constexpr void FillGeometry(TEngineTables& t) {
     for (int& entry : t.MailboxToSquare)
         entry = -1;
     for (int e = 0; e < 64; ++e) {
-        t.SquareToMailbox[e] = 21 + 10 * (e / 8) + e % 8;
+        t.SquareToMailbox[e] = MailboxA8 + MailboxRowStep * RowOf(e) + ColumnOf(e);
         t.MailboxToSquare[t.SquareToMailbox[e]] = e;
     }
     constexpr int counts[6] = {0, 8, 4, 4, 8, 8};
@@ -99,11 +103,11 @@ constexpr void FillGeometry(TEngineTables& t) {
 
 constexpr void FillCastling(TEngineTables& t) {
     for (int& rights : t.RightsKept)
-        rights = 15;
+        rights = AllCastlingRights.ToByte();
     for (int i = 0; i < 4; ++i) {
         const CastlingMove& move = CastlingMoves[i];
         EngineCastling& castling = t.Castlings[i];
-        castling = {1 << move.Right,
+        castling = {CastleSet{move.Right}.ToByte(),
                     move.King == 'K' ? ColourWhite : ColourBlack,
                     EngineSquareOf(move.KingFrom),
                     EngineSquareOf(move.KingTo),
@@ -123,7 +127,7 @@ constexpr void FillEvaluation(TEngineTables& t) {
     for (int k = 0; k < 6; ++k)
         t.MaterialValue[k] = material[k];
     for (int e = 0; e < 64; ++e)
-        t.MirrorSquare[e] = 8 * (7 - e / 8) + e % 8;
+        t.MirrorSquare[e] = RowStep * (RowOf(EngineSquareOf(A1)) - RowOf(e)) + ColumnOf(e);
     CopyTable(PawnRows, t.PawnTable);
     CopyTable(KingSideShelterRows, t.KingSideShelter);
     CopyTable(QueenSideShelterRows, t.QueenSideShelter);
@@ -164,18 +168,19 @@ constexpr void FillDerived(TEngineTables& t) {
         t.KingReach[e] = Reach(t, PieceKing, e);
         t.StraightLines[e] = Lines(t, PieceRook, e);
         t.DiagonalLines[e] = Lines(t, PieceBishop, e);
-        // A White pawn attacks up the board (-9, -7), so its attackers of e stand at e + 7, e + 9.
-        t.PawnAttackers[ColourWhite][e] = 0;
-        t.PawnAttackers[ColourBlack][e] = 0;
-        int file = e % 8;
-        if (file != 0 && e + 7 < 64)
-            t.PawnAttackers[ColourWhite][e] |= SquareBit(e + 7);
-        if (file != 7 && e + 9 < 64)
-            t.PawnAttackers[ColourWhite][e] |= SquareBit(e + 9);
-        if (file != 0 && e - 9 >= 0)
-            t.PawnAttackers[ColourBlack][e] |= SquareBit(e - 9);
-        if (file != 7 && e - 7 >= 0)
-            t.PawnAttackers[ColourBlack][e] |= SquareBit(e - 7);
+        // A pawn attacks the squares beside its step, so its attackers of e stand beside the
+        // square one step behind e.
+        for (EngineColour colour : {ColourWhite, ColourBlack}) {
+            const int behind = e - PawnForward(colour);
+            std::uint64_t& attackers = t.PawnAttackers[colour][e];
+            attackers = 0;
+            if (behind < 0 || behind >= 64)
+                continue;
+            if (ColumnOf(e) != FirstColumn)
+                attackers |= SquareBit(behind - 1);
+            if (ColumnOf(e) != LastColumn)
+                attackers |= SquareBit(behind + 1);
+        }
     }
     for (int j = 0; j < 8; ++j)
         for (int e = 0; e < 64; ++e) {

@@ -4,13 +4,15 @@
 // evaluation's piece-square tables (written from White's side, a8 first). Each engine object
 // holds its own copy.
 
+#include "ChessBrd/engine/EngineTypes.h"
+
 #include <cstdint>
 
 // A castling in the engine's terms: its rights bit, the side, the squares of king and rook, and
 // the squares between them as bits.
 struct EngineCastling {
     int Right;
-    int Colour;
+    EngineColour Colour;
     int KingFrom;
     int KingTo;
     int RookFrom;

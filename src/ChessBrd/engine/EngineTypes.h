@@ -5,6 +5,7 @@
 #include "ChessBrd/ChessTypes.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // A position as the engine is handed it: a copy, so that the search reads nothing it does not own.
@@ -17,9 +18,12 @@ struct EnginePosition {
     bool operator==(const EnginePosition&) const = default;
 };
 
-inline constexpr int ColourWhite = 0;
-inline constexpr int ColourBlack = 1;
-inline constexpr int ColourNone = 6;
+// The owner of an engine square; as a number it indexes the tables kept for each side.
+enum EngineColour : std::int32_t { ColourWhite = 0, ColourBlack = 1, ColourNone = 6 };
+
+constexpr EngineColour Opponent(EngineColour colour) {
+    return EngineColour(1 - colour);
+}
 
 inline constexpr int PiecePawn = 0;
 inline constexpr int PieceKnight = 1;
@@ -64,10 +68,10 @@ inline constexpr int MoveListCapacity = 4096;
 // and piece kind, and each colour's sum of SquareValue, so that attack tests, the generators and
 // the evaluation need not scan all 64 squares.
 struct EngineBoard {
-    std::int32_t SquareOwner[64] = {};
+    EngineColour SquareOwner[64] = {};
     std::int32_t SquareKind[64] = {};
-    std::int32_t SideToMove = ColourWhite;
-    std::int32_t OtherSide = ColourBlack;
+    EngineColour SideToMove = ColourWhite;
+    EngineColour OtherSide = ColourBlack;
     std::int32_t CastleRights = 0;
     std::int32_t EpTarget = -1;
     std::int32_t Ply = 0;
@@ -82,6 +86,58 @@ constexpr std::uint64_t SquareBit(int square) {
     return std::uint64_t(1) << square;
 }
 
+// Of a non-empty set of squares.
+constexpr int LowestSquare(std::uint64_t squares) {
+    return std::countr_zero(squares);
+}
+constexpr int HighestSquare(std::uint64_t squares) {
+    return 63 - std::countl_zero(squares);
+}
+
+// The king's eight directions in the order of the engine's tables (mailbox offsets -11, -10,
+// -9, -1, 1, 9, 10, 11), north towards rank 8. The first four run towards lower squares.
+enum RayDirection : int {
+    RayNorthWest,
+    RayNorth,
+    RayNorthEast,
+    RayWest,
+    RayEast,
+    RaySouthWest,
+    RaySouth,
+    RaySouthEast,
+};
+
+constexpr bool RunsStraight(int direction) {
+    return direction == RayNorth || direction == RayWest || direction == RayEast ||
+           direction == RaySouth;
+}
+
 constexpr int EngineSquareOf(Square square) {
     return int(square) - 1;
+}
+
+// Engine squares run rank by rank from a8: row 0 is rank 8, column 0 is file a.
+constexpr int RowOf(int square) {
+    return square / 8;
+}
+constexpr int ColumnOf(int square) {
+    return square % 8;
+}
+inline constexpr int RowStep = EngineSquareOf(A7) - EngineSquareOf(A8); // one rank towards rank 1
+inline constexpr int FirstColumn = ColumnOf(EngineSquareOf(A1));
+inline constexpr int LastColumn = ColumnOf(EngineSquareOf(H1));
+
+// A pawn's way, seen from its colour: one step forward, the row it starts on, the row it
+// promotes on, and the row its double step passes over.
+constexpr int PawnForward(EngineColour colour) {
+    return colour == ColourWhite ? -RowStep : RowStep;
+}
+constexpr int PawnStartRow(EngineColour colour) {
+    return RowOf(EngineSquareOf(colour == ColourWhite ? A2 : A7));
+}
+constexpr int PromotionRow(EngineColour colour) {
+    return RowOf(EngineSquareOf(colour == ColourWhite ? A8 : A1));
+}
+constexpr int PassedRow(EngineColour colour) {
+    return RowOf(EngineSquareOf(colour == ColourWhite ? A3 : A6));
 }

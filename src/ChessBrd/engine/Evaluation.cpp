@@ -29,7 +29,7 @@ void TChessEngine::PrepareTables() {
 }
 
 void TChessEngine::FillMaterialAndPlacement() {
-    for (int colour : {ColourWhite, ColourBlack})
+    for (EngineColour colour : {ColourWhite, ColourBlack})
         for (int e = 0; e < 64; ++e) {
             const int t = colour == ColourWhite ? e : Tables.MirrorSquare[e];
             std::int32_t(&value)[6][64] = SquareValue[colour];
@@ -44,16 +44,16 @@ void TChessEngine::FillMaterialAndPlacement() {
 
 // The phase and the shelter are judged once, on the root position. Without a king the side gets
 // no shelter.
-void TChessEngine::FillKingAndShelter(int colour) {
+void TChessEngine::FillKingAndShelter(EngineColour colour) {
     const bool middleGame = OpponentMaterial(colour) > MiddleGameMaterial;
     const std::uint64_t kings = Position.PieceBits[colour][PieceKing];
     const int(*shelter)[64] = nullptr;
     if (middleGame && kings != 0) {
         // The highest-numbered king decides.
-        const int kingFile = (63 - std::countl_zero(kings)) % 8;
-        if (kingFile >= 5)
+        const int kingColumn = ColumnOf(HighestSquare(kings));
+        if (kingColumn >= ColumnOf(EngineSquareOf(F1)))
             shelter = &Tables.KingSideShelter;
-        else if (kingFile <= 2)
+        else if (kingColumn <= ColumnOf(EngineSquareOf(C1)))
             shelter = &Tables.QueenSideShelter;
     }
     std::int32_t(&value)[6][64] = SquareValue[colour];
@@ -65,31 +65,30 @@ void TChessEngine::FillKingAndShelter(int colour) {
     }
 }
 
-int TChessEngine::OpponentMaterial(int colour) const {
+int TChessEngine::OpponentMaterial(EngineColour colour) const {
     int material = 0;
     for (int piece = PieceKnight; piece <= PieceQueen; ++piece)
-        material +=
-            std::popcount(Position.PieceBits[1 - colour][piece]) * Tables.MaterialValue[piece];
+        material += std::popcount(Position.PieceBits[Opponent(colour)][piece]) *
+                    Tables.MaterialValue[piece];
     return material;
 }
 
 // Make and unmake keep these sums up to date from here on.
 void TChessEngine::SumPlacementScores() {
-    for (int colour : {ColourWhite, ColourBlack}) {
+    for (EngineColour colour : {ColourWhite, ColourBlack}) {
         Position.PlacementScore[colour] = 0;
         for (int piece = PiecePawn; piece <= PieceKing; ++piece)
             for (std::uint64_t bits = Position.PieceBits[colour][piece]; bits; bits &= bits - 1)
-                Position.PlacementScore[colour] +=
-                    SquareValue[colour][piece][std::countr_zero(bits)];
+                Position.PlacementScore[colour] += SquareValue[colour][piece][LowestSquare(bits)];
     }
 }
 
 int TChessEngine::Evaluate() {
     const PawnCacheEntry& pawns = PawnTerms();
     int score[2];
-    for (int colour : {ColourWhite, ColourBlack})
+    for (EngineColour colour : {ColourWhite, ColourBlack})
         score[colour] = Position.PlacementScore[colour] + pawns.Score[colour] +
-                        RookScore(colour, pawns.Files[colour], pawns.Files[1 - colour]);
+                        RookScore(colour, pawns.Files[colour], pawns.Files[Opponent(colour)]);
     return score[Position.SideToMove] - score[Position.OtherSide];
 }
 
@@ -109,22 +108,22 @@ const TChessEngine::PawnCacheEntry& TChessEngine::PawnTerms() {
     entry.Pawns[1] = black;
     entry.Files[0] = std::uint8_t(FilesHolding(white));
     entry.Files[1] = std::uint8_t(FilesHolding(black));
-    for (int colour : {ColourWhite, ColourBlack})
-        entry.Score[colour] = PawnScore(colour, entry.Files[colour], entry.Files[1 - colour]);
+    for (EngineColour colour : {ColourWhite, ColourBlack})
+        entry.Score[colour] = PawnScore(colour, entry.Files[colour], entry.Files[Opponent(colour)]);
     return entry;
 }
 
 // Doubled, isolated and passed pawns. The files are compared as one bit each, which answers
 // the same as counting the pawns on them.
-int TChessEngine::PawnScore(int colour, int ownFiles, int theirFiles) const {
+int TChessEngine::PawnScore(EngineColour colour, int ownFiles, int theirFiles) const {
     const std::uint64_t ownPawns = Position.PieceBits[colour][PiecePawn];
     int score = 0;
     for (std::uint64_t pawns = ownPawns; pawns; pawns &= pawns - 1) {
-        const int square = std::countr_zero(pawns);
-        const int file = square % 8;
-        const int fileBit = 1 << file;
+        const int square = LowestSquare(pawns);
+        const int column = ColumnOf(square);
+        const int fileBit = 1 << column;
         const int besideBits = (fileBit >> 1 | fileBit << 1) & 0xFF;
-        if (ownPawns & (FileA << file) & ~SquareBit(square))
+        if (ownPawns & (FileA << column) & ~SquareBit(square))
             score -= 5;
         if ((ownFiles & besideBits) == 0)
             score -= (theirFiles & fileBit) == 0 ? 30 : 20;
@@ -135,10 +134,10 @@ int TChessEngine::PawnScore(int colour, int ownFiles, int theirFiles) const {
 }
 
 // Rooks on files without own pawns, and more without any.
-int TChessEngine::RookScore(int colour, int ownFiles, int theirFiles) const {
+int TChessEngine::RookScore(EngineColour colour, int ownFiles, int theirFiles) const {
     int score = 0;
     for (std::uint64_t rooks = Position.PieceBits[colour][PieceRook]; rooks; rooks &= rooks - 1) {
-        const int fileBit = 1 << (std::countr_zero(rooks) % 8);
+        const int fileBit = 1 << ColumnOf(LowestSquare(rooks));
         if ((ownFiles & fileBit) == 0)
             score += (theirFiles & fileBit) == 0 ? 15 : 10;
     }

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view WhiteLetters = "PNBRQK";
 constexpr std::string_view BlackLetters = "pnbrqk";
 
-bool Holds(const EngineBoard& board, int square, int colour, int piece) {
+bool Holds(const EngineBoard& board, int square, EngineColour colour, int piece) {
     return board.SquareOwner[square] == colour && board.SquareKind[square] == piece;
 }
 
@@ -17,7 +17,7 @@ void TChessEngine::LoadPosition(const EnginePosition& position) {
     ClearBoard();
     ReadSquares(position);
     Position.SideToMove = position.WhiteToMove ? ColourWhite : ColourBlack;
-    Position.OtherSide = 1 - Position.SideToMove;
+    Position.OtherSide = Opponent(Position.SideToMove);
     ReadRights(position.Castling);
     ReadEnPassant(position.EnPassant);
     Position.Ply = 0;
@@ -59,15 +59,13 @@ void TChessEngine::ReadRights(CastleSet allowed) {
 // Only a square that a double step of the side that just moved can have passed over is kept;
 // any other value would send the en passant rules off the board.
 void TChessEngine::ReadEnPassant(Square enPassant) {
-    int target = int(enPassant) - 1;
-    bool whiteToMove = Position.SideToMove == ColourWhite;
-    int passedRow = whiteToMove ? 2 : 5;
+    int target = EngineSquareOf(enPassant);
     Position.EpTarget = -1;
-    if (target < 0 || target >= 64 || target / 8 != passedRow)
+    if (target < 0 || target >= 64 || RowOf(target) != PassedRow(Position.OtherSide))
         return;
     // An en passant capture removes the pawn behind the square; without the pawn that just
     // made its double step there, it would take whatever stands there instead.
-    int pawnSquare = whiteToMove ? target + 8 : target - 8;
+    int pawnSquare = target + PawnForward(Position.OtherSide);
     if (Position.SquareKind[target] == PieceNone && Position.SquareKind[pawnSquare] == PiecePawn &&
         Position.SquareOwner[pawnSquare] == Position.OtherSide)
         Position.EpTarget = target;

@@ -5,8 +5,8 @@
 namespace {
 
 // The square the taken pawn stands on: one step behind the target, seen from the capturer.
-int EnPassantVictim(int to, int mover) {
-    return mover == ColourWhite ? to + 8 : to - 8;
+int EnPassantVictim(int to, EngineColour mover) {
+    return to - PawnForward(mover);
 }
 
 const EngineCastling& CastlingTo(const TEngineTables& tables, int kingTo) {
@@ -27,7 +27,7 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
     if (checkTest == CheckTest::Fails)
         return false;
 
-    const int mover = Position.SideToMove;
+    const EngineColour mover = Position.SideToMove;
     UndoStack[Position.Ply] = {move, Position.SquareKind[to], Position.CastleRights,
                                Position.EpTarget};
     ++Position.Ply;
@@ -83,7 +83,7 @@ bool TChessEngine::SideToMoveInCheck() {
     const std::uint64_t kings = Position.PieceBits[Position.SideToMove][PieceKing];
     if (kings == 0)
         return false;
-    facts.King = std::countr_zero(kings);
+    facts.King = LowestSquare(kings);
     facts.InCheck = IsAttacked(facts.King, Position.OtherSide);
     if (facts.InCheck)
         facts.Evasions = EvasionSquares(facts.King);
@@ -95,7 +95,7 @@ std::uint64_t TChessEngine::PinnedPieces(int king) const {
     const std::uint64_t own = Position.ColourBits[Position.SideToMove];
     const std::uint64_t occupied = own | Position.ColourBits[Position.OtherSide];
     std::uint64_t pinned = 0;
-    for (int direction = 0; direction < 8; ++direction) {
+    for (int direction = RayNorthWest; direction <= RaySouthEast; ++direction) {
         const std::uint64_t sliders = SlidersAlong(direction, Position.OtherSide);
         if ((Tables.Ray[direction][king] & sliders) == 0)
             continue;
@@ -111,14 +111,14 @@ std::uint64_t TChessEngine::PinnedPieces(int king) const {
 // The checker's square and the squares between it and the king; none against two checkers,
 // which only the king can answer.
 std::uint64_t TChessEngine::EvasionSquares(int king) const {
-    const int enemy = Position.OtherSide;
+    const EngineColour enemy = Position.OtherSide;
     const std::uint64_t(&pieces)[6] = Position.PieceBits[enemy];
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
     std::uint64_t evasions = (Tables.PawnAttackers[enemy][king] & pieces[PiecePawn]) |
                              (Tables.KnightReach[king] & pieces[PieceKnight]) |
                              (Tables.KingReach[king] & pieces[PieceKing]);
     int checkers = std::popcount(evasions);
-    for (int direction = 0; direction < 8; ++direction) {
+    for (int direction = RayNorthWest; direction <= RaySouthEast; ++direction) {
         const int checker = SliderAttackingAlong(direction, king, enemy, occupied);
         if (checker < 0)
             continue;
@@ -129,7 +129,7 @@ std::uint64_t TChessEngine::EvasionSquares(int king) const {
 }
 
 void TChessEngine::EngineUnmakeMove() {
-    const int mover = Position.OtherSide;
+    const EngineColour mover = Position.OtherSide;
     Position.OtherSide = Position.SideToMove;
     Position.SideToMove = mover;
     --Position.Ply;
@@ -172,7 +172,7 @@ void TChessEngine::ReturnCastlingRook(int kingTo) {
     MovePiece(castling.RookTo, castling.RookFrom);
 }
 
-void TChessEngine::AddPiece(int square, int colour, int piece) {
+void TChessEngine::AddPiece(int square, EngineColour colour, int piece) {
     Position.SquareOwner[square] = colour;
     Position.SquareKind[square] = piece;
     Position.PieceBits[colour][piece] |= SquareBit(square);
@@ -181,7 +181,7 @@ void TChessEngine::AddPiece(int square, int colour, int piece) {
 }
 
 void TChessEngine::RemovePiece(int square) {
-    const int colour = Position.SquareOwner[square];
+    const EngineColour colour = Position.SquareOwner[square];
     const int piece = Position.SquareKind[square];
     Position.SquareOwner[square] = ColourNone;
     Position.SquareKind[square] = PieceNone;
@@ -191,7 +191,7 @@ void TChessEngine::RemovePiece(int square) {
 }
 
 void TChessEngine::MovePiece(int from, int to) {
-    const int colour = Position.SquareOwner[from];
+    const EngineColour colour = Position.SquareOwner[from];
     const int piece = Position.SquareKind[from];
     Position.SquareOwner[from] = ColourNone;
     Position.SquareKind[from] = PieceNone;
@@ -206,27 +206,27 @@ void TChessEngine::MovePiece(int from, int to) {
 
 // Looks outward from the square: the same answer as asking every piece of the colour, at the
 // cost of a few masks and the rays that can hold a slider.
-bool TChessEngine::IsAttacked(int square, int colour) const {
+bool TChessEngine::IsAttacked(int square, EngineColour colour) const {
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
     return (Tables.PawnAttackers[colour][square] & pieces[PiecePawn]) ||
            (Tables.KnightReach[square] & pieces[PieceKnight]) ||
            (Tables.KingReach[square] & pieces[PieceKing]) || SlidingAttack(square, colour);
 }
 
-bool TChessEngine::SlidingAttack(int square, int colour) const {
+bool TChessEngine::SlidingAttack(int square, EngineColour colour) const {
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
     auto hits = [&](int direction) {
         return SliderAttackingAlong(direction, square, colour, occupied) >= 0;
     };
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
     return ((Tables.StraightLines[square] & (pieces[PieceRook] | pieces[PieceQueen])) &&
-            (hits(1) || hits(3) || hits(4) || hits(6))) ||
+            (hits(RayNorth) || hits(RayWest) || hits(RayEast) || hits(RaySouth))) ||
            ((Tables.DiagonalLines[square] & (pieces[PieceBishop] | pieces[PieceQueen])) &&
-            (hits(0) || hits(2) || hits(5) || hits(7)));
+            (hits(RayNorthWest) || hits(RayNorthEast) || hits(RaySouthWest) || hits(RaySouthEast)));
 }
 
 // The square of the colour's slider that attacks the square from that king direction, or -1.
-int TChessEngine::SliderAttackingAlong(int direction, int square, int colour,
+int TChessEngine::SliderAttackingAlong(int direction, int square, EngineColour colour,
                                        std::uint64_t occupied) const {
     const std::uint64_t sliders = SlidersAlong(direction, colour);
     if ((Tables.Ray[direction][square] & sliders) == 0)
@@ -235,22 +235,20 @@ int TChessEngine::SliderAttackingAlong(int direction, int square, int colour,
     return (sliders & SquareBit(nearest)) ? nearest : -1;
 }
 
-// The colour's pieces that slide in a king direction: 1, 3, 4 and 6 run straight, 0, 2, 5 and
-// 7 diagonally.
-std::uint64_t TChessEngine::SlidersAlong(int direction, int colour) const {
+// The colour's pieces that slide in a king direction.
+std::uint64_t TChessEngine::SlidersAlong(int direction, EngineColour colour) const {
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
-    const bool straight = direction == 1 || direction == 3 || direction == 4 || direction == 6;
-    return pieces[PieceQueen] | (straight ? pieces[PieceRook] : pieces[PieceBishop]);
+    return pieces[PieceQueen] | (RunsStraight(direction) ? pieces[PieceRook] : pieces[PieceBishop]);
 }
 
 // The first occupied square beyond the square in a king direction; the caller knows there is one.
 int TChessEngine::NearestOnRay(int direction, int square, std::uint64_t occupied) const {
     const std::uint64_t blockers = Tables.Ray[direction][square] & occupied;
-    return direction < 4 ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+    return direction < RayEast ? HighestSquare(blockers) : LowestSquare(blockers);
 }
 
 // The lowest-numbered king of the colour; a colour without a king is never in check.
-bool TChessEngine::InCheck(int colour) const {
+bool TChessEngine::InCheck(EngineColour colour) const {
     const std::uint64_t kings = Position.PieceBits[colour][PieceKing];
-    return kings != 0 && IsAttacked(std::countr_zero(kings), 1 - colour);
+    return kings != 0 && IsAttacked(LowestSquare(kings), Opponent(colour));
 }

@@ -28,7 +28,7 @@ void TChessEngine::Generate() {
     ListCursor = ListStart[ply];
     // Ascending square order, as the move order depends on it.
     for (std::uint64_t own = Position.ColourBits[Position.SideToMove]; own != 0; own &= own - 1) {
-        int square = std::countr_zero(own);
+        int square = LowestSquare(own);
         if (Position.SquareKind[square] == PiecePawn)
             GeneratePawnMoves<TacticalOnly>(square);
         else
@@ -44,27 +44,28 @@ void TChessEngine::Generate() {
 // A pawn already on its last rank is outside the rules and has no move.
 template <bool TacticalOnly>
 void TChessEngine::GeneratePawnMoves(int from) {
-    const bool white = Position.SideToMove == ColourWhite;
-    const int forward = white ? -8 : 8;
-    const int row = from / 8;
-    const int file = from % 8;
-    if (row == (white ? 0 : 7))
+    const EngineColour side = Position.SideToMove;
+    const int forward = PawnForward(side);
+    const int row = RowOf(from);
+    const int column = ColumnOf(from);
+    if (row == PromotionRow(side))
         return;
     const int captureLeft = from + forward - 1;
     const int captureRight = from + forward + 1;
-    if (file != 0 && Position.SquareOwner[captureLeft] == Position.OtherSide)
+    if (column != FirstColumn && Position.SquareOwner[captureLeft] == Position.OtherSide)
         AddMove(from, captureLeft, mfPawnMove | mfCapture);
-    if (file != 7 && Position.SquareOwner[captureRight] == Position.OtherSide)
+    if (column != LastColumn && Position.SquareOwner[captureRight] == Position.OtherSide)
         AddMove(from, captureRight, mfPawnMove | mfCapture);
     const int step = from + forward;
     if (Position.SquareOwner[step] != ColourNone)
         return;
-    const bool stepToLastRank = row == (white ? 1 : 6);
+    const bool stepToLastRank = RowOf(step) == PromotionRow(side);
     if (!TacticalOnly || stepToLastRank)
         AddMove(from, step, mfPawnMove);
     // Only from the second rank: the board refuses a double step from anywhere else.
     const int doubleStep = step + forward;
-    if (!TacticalOnly && row == (white ? 6 : 1) && Position.SquareOwner[doubleStep] == ColourNone)
+    if (!TacticalOnly && row == PawnStartRow(side) &&
+        Position.SquareOwner[doubleStep] == ColourNone)
         AddMove(from, doubleStep, mfPawnMove | mfDoublePush);
 }
 
@@ -80,7 +81,7 @@ void TChessEngine::GeneratePieceMoves(int from) {
         std::uint64_t targets =
             reach & (TacticalOnly ? theirs : ~Position.ColourBits[Position.SideToMove]);
         for (; targets != 0; targets &= targets - 1) {
-            const int to = std::countr_zero(targets);
+            const int to = LowestSquare(targets);
             AddPieceMove(from, to, (theirs >> to) & 1);
         }
         return;
@@ -116,22 +117,22 @@ void TChessEngine::GenerateEnPassant() {
     const int target = Position.EpTarget;
     if (target < 0)
         return;
-    const int side = Position.SideToMove;
-    const int behind = side == ColourWhite ? 8 : -8;
-    const int file = target % 8;
+    const EngineColour side = Position.SideToMove;
+    const int behind = -PawnForward(side);
+    const int column = ColumnOf(target);
     const int left = target + behind - 1;
     const int right = target + behind + 1;
     auto ownPawn = [&](int square) {
         return Position.SquareOwner[square] == side && Position.SquareKind[square] == PiecePawn;
     };
-    if (file != 0 && ownPawn(left))
+    if (column != FirstColumn && ownPawn(left))
         AddMove(left, target, mfPawnMove | mfCapture | mfEnPassant);
-    if (file != 7 && ownPawn(right))
+    if (column != LastColumn && ownPawn(right))
         AddMove(right, target, mfPawnMove | mfCapture | mfEnPassant);
 }
 
 void TChessEngine::AddMove(int from, int to, std::uint8_t flags) {
-    const bool lastRank = Position.SideToMove == ColourWhite ? to <= 7 : to >= 56;
+    const bool lastRank = RowOf(to) == PromotionRow(Position.SideToMove);
     if ((flags & mfPawnMove) && lastRank) {
         AddPromotions(from, to, flags);
         return;
