@@ -29,7 +29,7 @@ public:
     void GenerateTactical();
     bool EngineMakeMove(EngineMove move);
     void EngineUnmakeMove();
-    bool IsAttacked(int square, EngineColour colour) const;
+    bool IsAttacked(EngineSquare square, EngineColour colour) const;
     bool InCheck(EngineColour colour) const;
     // InCheck of the side to move, remembered with the pins and the checkers so that making
     // this ply's moves can skip the check test where it cannot fail and refuse at once a move
@@ -57,7 +57,7 @@ private:
         bool Known = false; // cleared whenever the ply is entered anew
         bool InCheck = false;
         bool PinsKnown = false; // the pins are read on the first move that may leave one
-        std::int32_t King = -1;
+        EngineSquare King = NoSquare;
         std::uint64_t Pinned = 0;   // own pieces whose leaving would uncover the king
         std::uint64_t Evasions = 0; // in check: where a piece other than the king must land
     };
@@ -68,34 +68,34 @@ private:
     void ReadSquares(const EnginePosition& position);
     void ReadRights(CastleSet allowed);
     void ReadEnPassant(Square enPassant);
-    void AddPiece(int square, EngineColour colour, int piece);
-    void RemovePiece(int square);
-    void MovePiece(int from, int to);
-    void AddMove(int from, int to, std::uint8_t flags);
-    void AddPromotions(int from, int to, std::uint8_t flags);
-    void AddPieceMove(int from, int to, bool capture);
-    std::int32_t SortKey(int from, int to, bool capture) const;
+    void AddPiece(EngineSquare square, EngineColour colour, int piece);
+    void RemovePiece(EngineSquare square);
+    void MovePiece(EngineSquare from, EngineSquare to);
+    void AddMove(EngineSquare from, EngineSquare to, std::uint8_t flags);
+    void AddPromotions(EngineSquare from, EngineSquare to, std::uint8_t flags);
+    void AddPieceMove(EngineSquare from, EngineSquare to, bool capture);
+    std::int32_t SortKey(EngineSquare from, EngineSquare to, bool capture) const;
     void StoreMove(EngineMove move, std::int32_t sortKey);
     template <bool TacticalOnly>
     void Generate();
     template <bool TacticalOnly>
-    void GeneratePawnMoves(int from);
+    void GeneratePawnMoves(EngineSquare from);
     template <bool TacticalOnly>
-    void GeneratePieceMoves(int from);
+    void GeneratePieceMoves(EngineSquare from);
     void GenerateCastling();
     void GenerateEnPassant();
-    bool CastlingPathIsFree(int kingTo) const;
+    bool CastlingPathIsFree(EngineSquare kingTo) const;
     enum class CheckTest { Skipped, Needed, Fails };
     CheckTest CheckTestFor(EngineMove move);
-    std::uint64_t PinnedPieces(int king) const;
-    std::uint64_t EvasionSquares(int king) const;
+    std::uint64_t PinnedPieces(EngineSquare king) const;
+    std::uint64_t EvasionSquares(EngineSquare king) const;
     std::uint64_t SlidersAlong(int direction, EngineColour colour) const;
-    int SliderAttackingAlong(int direction, int square, EngineColour colour,
-                             std::uint64_t occupied) const;
-    void PlaceCastlingRook(int to);
-    void ReturnCastlingRook(int to);
-    bool SlidingAttack(int square, EngineColour colour) const;
-    int NearestOnRay(int direction, int square, std::uint64_t occupied) const;
+    EngineSquare SliderAttackingAlong(int direction, EngineSquare square, EngineColour colour,
+                                      std::uint64_t occupied) const;
+    void PlaceCastlingRook(EngineSquare to);
+    void ReturnCastlingRook(EngineSquare to);
+    bool SlidingAttack(EngineSquare square, EngineColour colour) const;
+    EngineSquare NearestOnRay(int direction, EngineSquare square, std::uint64_t occupied) const;
 
     // ---- Evaluation ----
     std::int32_t SquareValue[2][6][64] = {};

@@ -13,10 +13,10 @@
 struct EngineCastling {
     int Right;
     EngineColour Colour;
-    int KingFrom;
-    int KingTo;
-    int RookFrom;
-    int RookTo;
+    EngineSquare KingFrom;
+    EngineSquare KingTo;
+    EngineSquare RookFrom;
+    EngineSquare RookTo;
     std::uint64_t Between;
 };
 
@@ -41,7 +41,7 @@ struct TEngineTables {
     int KingEndTable[64];
 
     // Derived from the above so that the hot paths take one look-up instead of a mailbox walk.
-    std::int8_t Neighbour[6][8][64]; // one step of direction j of piece k; -1 off the board
+    std::int8_t Neighbour[6][8][64]; // one step of direction j of piece k; NoSquare off the board
     std::uint64_t KnightReach[64];
     std::uint64_t KingReach[64];
     std::uint64_t PawnAttackers[2][64]; // squares from which a pawn of that colour attacks

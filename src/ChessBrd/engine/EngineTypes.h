@@ -8,6 +8,17 @@
 #include <bit>
 #include <cstdint>
 
+// An engine square, 0..63 from a8 to h1 (Square - 1); NoSquare where there is none. Steps
+// along the board add or subtract square offsets.
+enum EngineSquare : std::int32_t { NoSquare = -1 };
+
+constexpr EngineSquare operator+(EngineSquare square, int offset) {
+    return EngineSquare(int(square) + offset);
+}
+constexpr EngineSquare operator-(EngineSquare square, int offset) {
+    return EngineSquare(int(square) - offset);
+}
+
 // A position as the engine is handed it: a copy, so that the search reads nothing it does not own.
 struct EnginePosition {
     std::array<char, 64> Placement{}; // piece letters or blanks, A8 to H1
@@ -46,6 +57,8 @@ struct EngineMove {
     std::uint8_t PromoteTo = 0;
     std::uint8_t Flags = 0;
 
+    constexpr EngineSquare FromSquare() const { return EngineSquare(From); }
+    constexpr EngineSquare ToSquare() const { return EngineSquare(To); }
     bool operator==(const EngineMove&) const = default;
 };
 
@@ -58,7 +71,7 @@ struct UndoRecord {
     EngineMove Move;
     std::int32_t Captured = PieceNone;
     std::int32_t CastleRights = 0;
-    std::int32_t EpTarget = -1;
+    EngineSquare EpTarget = NoSquare;
 };
 
 inline constexpr int MaxPly = 64;
@@ -73,7 +86,7 @@ struct EngineBoard {
     EngineColour SideToMove = ColourWhite;
     EngineColour OtherSide = ColourBlack;
     std::int32_t CastleRights = 0;
-    std::int32_t EpTarget = -1;
+    EngineSquare EpTarget = NoSquare;
     std::int32_t Ply = 0;
     std::uint64_t PieceBits[2][6] = {};
     std::uint64_t ColourBits[2] = {};
@@ -87,11 +100,11 @@ constexpr std::uint64_t SquareBit(int square) {
 }
 
 // Of a non-empty set of squares.
-constexpr int LowestSquare(std::uint64_t squares) {
-    return std::countr_zero(squares);
+constexpr EngineSquare LowestSquare(std::uint64_t squares) {
+    return EngineSquare(std::countr_zero(squares));
 }
-constexpr int HighestSquare(std::uint64_t squares) {
-    return 63 - std::countl_zero(squares);
+constexpr EngineSquare HighestSquare(std::uint64_t squares) {
+    return EngineSquare(63 - std::countl_zero(squares));
 }
 
 // The king's eight directions in the order of the engine's tables (mailbox offsets -11, -10,
@@ -112,8 +125,8 @@ constexpr bool RunsStraight(int direction) {
            direction == RaySouth;
 }
 
-constexpr int EngineSquareOf(Square square) {
-    return int(square) - 1;
+constexpr EngineSquare EngineSquareOf(Square square) {
+    return EngineSquare(int(square) - 1);
 }
 
 // Engine squares run rank by rank from a8: row 0 is rank 8, column 0 is file a.

@@ -119,7 +119,7 @@ int TChessEngine::PawnScore(EngineColour colour, int ownFiles, int theirFiles) c
     const std::uint64_t ownPawns = Position.PieceBits[colour][PiecePawn];
     int score = 0;
     for (std::uint64_t pawns = ownPawns; pawns; pawns &= pawns - 1) {
-        const int square = LowestSquare(pawns);
+        const EngineSquare square = LowestSquare(pawns);
         const int column = ColumnOf(square);
         const int fileBit = 1 << column;
         const int besideBits = (fileBit >> 1 | fileBit << 1) & 0xFF;

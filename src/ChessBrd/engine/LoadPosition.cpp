@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view WhiteLetters = "PNBRQK";
 constexpr std::string_view BlackLetters = "pnbrqk";
 
-bool Holds(const EngineBoard& board, int square, EngineColour colour, int piece) {
+bool Holds(const EngineBoard& board, EngineSquare square, EngineColour colour, int piece) {
     return board.SquareOwner[square] == colour && board.SquareKind[square] == piece;
 }
 
@@ -37,11 +37,12 @@ void TChessEngine::ClearBoard() {
 // kind ever reaches the generators.
 void TChessEngine::ReadSquares(const EnginePosition& position) {
     for (int e = 0; e < 64; ++e) {
+        const EngineSquare square = EngineSquare(e);
         char letter = position.Placement[std::size_t(e)];
         if (auto white = WhiteLetters.find(letter); white != std::string_view::npos)
-            AddPiece(e, ColourWhite, int(white));
+            AddPiece(square, ColourWhite, int(white));
         else if (auto black = BlackLetters.find(letter); black != std::string_view::npos)
-            AddPiece(e, ColourBlack, int(black));
+            AddPiece(square, ColourBlack, int(black));
     }
 }
 
@@ -59,13 +60,13 @@ void TChessEngine::ReadRights(CastleSet allowed) {
 // Only a square that a double step of the side that just moved can have passed over is kept;
 // any other value would send the en passant rules off the board.
 void TChessEngine::ReadEnPassant(Square enPassant) {
-    int target = EngineSquareOf(enPassant);
-    Position.EpTarget = -1;
+    EngineSquare target = EngineSquareOf(enPassant);
+    Position.EpTarget = NoSquare;
     if (target < 0 || target >= 64 || RowOf(target) != PassedRow(Position.OtherSide))
         return;
     // An en passant capture removes the pawn behind the square; without the pawn that just
     // made its double step there, it would take whatever stands there instead.
-    int pawnSquare = target + PawnForward(Position.OtherSide);
+    EngineSquare pawnSquare = target + PawnForward(Position.OtherSide);
     if (Position.SquareKind[target] == PieceNone && Position.SquareKind[pawnSquare] == PiecePawn &&
         Position.SquareOwner[pawnSquare] == Position.OtherSide)
         Position.EpTarget = target;

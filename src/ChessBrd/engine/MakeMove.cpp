@@ -5,11 +5,11 @@
 namespace {
 
 // The square the taken pawn stands on: one step behind the target, seen from the capturer.
-int EnPassantVictim(int to, EngineColour mover) {
+EngineSquare EnPassantVictim(EngineSquare to, EngineColour mover) {
     return to - PawnForward(mover);
 }
 
-const EngineCastling& CastlingTo(const TEngineTables& tables, int kingTo) {
+const EngineCastling& CastlingTo(const TEngineTables& tables, EngineSquare kingTo) {
     for (const EngineCastling& castling : tables.Castlings)
         if (castling.KingTo == kingTo)
             return castling;
@@ -19,8 +19,8 @@ const EngineCastling& CastlingTo(const TEngineTables& tables, int kingTo) {
 } // namespace
 
 bool TChessEngine::EngineMakeMove(EngineMove move) {
-    const int from = move.From;
-    const int to = move.To;
+    const EngineSquare from = move.FromSquare();
+    const EngineSquare to = move.ToSquare();
     if ((move.Flags & mfCastle) && (InCheck(Position.SideToMove) || !CastlingPathIsFree(to)))
         return false;
     const CheckTest checkTest = CheckTestFor(move);
@@ -32,7 +32,7 @@ bool TChessEngine::EngineMakeMove(EngineMove move) {
                                Position.EpTarget};
     ++Position.Ply;
     Position.CastleRights &= Tables.RightsKept[from] & Tables.RightsKept[to];
-    Position.EpTarget = (move.Flags & mfDoublePush) ? EnPassantVictim(to, mover) : -1;
+    Position.EpTarget = (move.Flags & mfDoublePush) ? EnPassantVictim(to, mover) : NoSquare;
 
     if (Position.SquareKind[to] != PieceNone)
         RemovePiece(to);
@@ -67,8 +67,9 @@ TChessEngine::CheckTest TChessEngine::CheckTestFor(EngineMove move) {
         return CheckTest::Needed;
     if (facts.InCheck && (facts.Evasions & SquareBit(move.To)) == 0)
         return CheckTest::Fails;
-    if (facts.King < 0 || ((Tables.StraightLines[facts.King] | Tables.DiagonalLines[facts.King]) &
-                           SquareBit(move.From)) == 0)
+    if (facts.King == NoSquare ||
+        ((Tables.StraightLines[facts.King] | Tables.DiagonalLines[facts.King]) &
+         SquareBit(move.From)) == 0)
         return CheckTest::Skipped;
     if (!facts.PinsKnown) {
         facts.Pinned = PinnedPieces(facts.King);
@@ -91,7 +92,7 @@ bool TChessEngine::SideToMoveInCheck() {
 }
 
 // Own pieces that alone stand between the king and an enemy slider moving along that line.
-std::uint64_t TChessEngine::PinnedPieces(int king) const {
+std::uint64_t TChessEngine::PinnedPieces(EngineSquare king) const {
     const std::uint64_t own = Position.ColourBits[Position.SideToMove];
     const std::uint64_t occupied = own | Position.ColourBits[Position.OtherSide];
     std::uint64_t pinned = 0;
@@ -99,7 +100,7 @@ std::uint64_t TChessEngine::PinnedPieces(int king) const {
         const std::uint64_t sliders = SlidersAlong(direction, Position.OtherSide);
         if ((Tables.Ray[direction][king] & sliders) == 0)
             continue;
-        const int first = NearestOnRay(direction, king, occupied);
+        const EngineSquare first = NearestOnRay(direction, king, occupied);
         if ((own & SquareBit(first)) == 0 || (Tables.Ray[direction][first] & sliders) == 0)
             continue;
         if (sliders & SquareBit(NearestOnRay(direction, first, occupied)))
@@ -110,7 +111,7 @@ std::uint64_t TChessEngine::PinnedPieces(int king) const {
 
 // The checker's square and the squares between it and the king; none against two checkers,
 // which only the king can answer.
-std::uint64_t TChessEngine::EvasionSquares(int king) const {
+std::uint64_t TChessEngine::EvasionSquares(EngineSquare king) const {
     const EngineColour enemy = Position.OtherSide;
     const std::uint64_t(&pieces)[6] = Position.PieceBits[enemy];
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
@@ -119,8 +120,8 @@ std::uint64_t TChessEngine::EvasionSquares(int king) const {
                              (Tables.KingReach[king] & pieces[PieceKing]);
     int checkers = std::popcount(evasions);
     for (int direction = RayNorthWest; direction <= RaySouthEast; ++direction) {
-        const int checker = SliderAttackingAlong(direction, king, enemy, occupied);
-        if (checker < 0)
+        const EngineSquare checker = SliderAttackingAlong(direction, king, enemy, occupied);
+        if (checker == NoSquare)
             continue;
         ++checkers;
         evasions |= Tables.Ray[direction][king] & ~Tables.Ray[direction][checker];
@@ -138,23 +139,25 @@ void TChessEngine::EngineUnmakeMove() {
     Position.EpTarget = undo.EpTarget;
 
     const EngineMove move = undo.Move;
+    const EngineSquare from = move.FromSquare();
+    const EngineSquare to = move.ToSquare();
     if (move.Flags & mfCastle)
-        ReturnCastlingRook(move.To);
+        ReturnCastlingRook(to);
     if (move.Flags & mfPromotion) {
-        RemovePiece(move.To);
-        AddPiece(move.From, mover, PiecePawn);
+        RemovePiece(to);
+        AddPiece(from, mover, PiecePawn);
     } else {
-        MovePiece(move.To, move.From);
+        MovePiece(to, from);
     }
     if (undo.Captured != PieceNone)
-        AddPiece(move.To, Position.OtherSide, undo.Captured);
+        AddPiece(to, Position.OtherSide, undo.Captured);
     if (move.Flags & mfEnPassant)
-        AddPiece(EnPassantVictim(move.To, mover), Position.OtherSide, PiecePawn);
+        AddPiece(EnPassantVictim(to, mover), Position.OtherSide, PiecePawn);
 }
 
 // The king's path: empty between king and rook, and neither the square crossed (where the rook
 // lands) nor the target attacked; b1 and b8 may be attacked.
-bool TChessEngine::CastlingPathIsFree(int kingTo) const {
+bool TChessEngine::CastlingPathIsFree(EngineSquare kingTo) const {
     const EngineCastling& castling = CastlingTo(Tables, kingTo);
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
     return (occupied & castling.Between) == 0 && !IsAttacked(castling.RookTo, Position.OtherSide) &&
@@ -162,17 +165,17 @@ bool TChessEngine::CastlingPathIsFree(int kingTo) const {
 }
 
 // The rights guarantee the rook on its corner (LoadPosition keeps no right without it).
-void TChessEngine::PlaceCastlingRook(int kingTo) {
+void TChessEngine::PlaceCastlingRook(EngineSquare kingTo) {
     const EngineCastling& castling = CastlingTo(Tables, kingTo);
     MovePiece(castling.RookFrom, castling.RookTo);
 }
 
-void TChessEngine::ReturnCastlingRook(int kingTo) {
+void TChessEngine::ReturnCastlingRook(EngineSquare kingTo) {
     const EngineCastling& castling = CastlingTo(Tables, kingTo);
     MovePiece(castling.RookTo, castling.RookFrom);
 }
 
-void TChessEngine::AddPiece(int square, EngineColour colour, int piece) {
+void TChessEngine::AddPiece(EngineSquare square, EngineColour colour, int piece) {
     Position.SquareOwner[square] = colour;
     Position.SquareKind[square] = piece;
     Position.PieceBits[colour][piece] |= SquareBit(square);
@@ -180,7 +183,7 @@ void TChessEngine::AddPiece(int square, EngineColour colour, int piece) {
     Position.PlacementScore[colour] += SquareValue[colour][piece][square];
 }
 
-void TChessEngine::RemovePiece(int square) {
+void TChessEngine::RemovePiece(EngineSquare square) {
     const EngineColour colour = Position.SquareOwner[square];
     const int piece = Position.SquareKind[square];
     Position.SquareOwner[square] = ColourNone;
@@ -190,7 +193,7 @@ void TChessEngine::RemovePiece(int square) {
     Position.PlacementScore[colour] -= SquareValue[colour][piece][square];
 }
 
-void TChessEngine::MovePiece(int from, int to) {
+void TChessEngine::MovePiece(EngineSquare from, EngineSquare to) {
     const EngineColour colour = Position.SquareOwner[from];
     const int piece = Position.SquareKind[from];
     Position.SquareOwner[from] = ColourNone;
@@ -206,17 +209,17 @@ void TChessEngine::MovePiece(int from, int to) {
 
 // Looks outward from the square: the same answer as asking every piece of the colour, at the
 // cost of a few masks and the rays that can hold a slider.
-bool TChessEngine::IsAttacked(int square, EngineColour colour) const {
+bool TChessEngine::IsAttacked(EngineSquare square, EngineColour colour) const {
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
     return (Tables.PawnAttackers[colour][square] & pieces[PiecePawn]) ||
            (Tables.KnightReach[square] & pieces[PieceKnight]) ||
            (Tables.KingReach[square] & pieces[PieceKing]) || SlidingAttack(square, colour);
 }
 
-bool TChessEngine::SlidingAttack(int square, EngineColour colour) const {
+bool TChessEngine::SlidingAttack(EngineSquare square, EngineColour colour) const {
     const std::uint64_t occupied = Position.ColourBits[0] | Position.ColourBits[1];
     auto hits = [&](int direction) {
-        return SliderAttackingAlong(direction, square, colour, occupied) >= 0;
+        return SliderAttackingAlong(direction, square, colour, occupied) != NoSquare;
     };
     const std::uint64_t(&pieces)[6] = Position.PieceBits[colour];
     return ((Tables.StraightLines[square] & (pieces[PieceRook] | pieces[PieceQueen])) &&
@@ -225,14 +228,14 @@ bool TChessEngine::SlidingAttack(int square, EngineColour colour) const {
             (hits(RayNorthWest) || hits(RayNorthEast) || hits(RaySouthWest) || hits(RaySouthEast)));
 }
 
-// The square of the colour's slider that attacks the square from that king direction, or -1.
-int TChessEngine::SliderAttackingAlong(int direction, int square, EngineColour colour,
-                                       std::uint64_t occupied) const {
+// The square of the colour's slider that attacks the square from that king direction, or NoSquare.
+EngineSquare TChessEngine::SliderAttackingAlong(int direction, EngineSquare square,
+                                                EngineColour colour, std::uint64_t occupied) const {
     const std::uint64_t sliders = SlidersAlong(direction, colour);
     if ((Tables.Ray[direction][square] & sliders) == 0)
-        return -1;
-    const int nearest = NearestOnRay(direction, square, occupied);
-    return (sliders & SquareBit(nearest)) ? nearest : -1;
+        return NoSquare;
+    const EngineSquare nearest = NearestOnRay(direction, square, occupied);
+    return (sliders & SquareBit(nearest)) ? nearest : NoSquare;
 }
 
 // The colour's pieces that slide in a king direction.
@@ -242,7 +245,8 @@ std::uint64_t TChessEngine::SlidersAlong(int direction, EngineColour colour) con
 }
 
 // The first occupied square beyond the square in a king direction; the caller knows there is one.
-int TChessEngine::NearestOnRay(int direction, int square, std::uint64_t occupied) const {
+EngineSquare TChessEngine::NearestOnRay(int direction, EngineSquare square,
+                                        std::uint64_t occupied) const {
     const std::uint64_t blockers = Tables.Ray[direction][square] & occupied;
     return direction < RayEast ? HighestSquare(blockers) : LowestSquare(blockers);
 }

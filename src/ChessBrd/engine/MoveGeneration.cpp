@@ -28,7 +28,7 @@ void TChessEngine::Generate() {
     ListCursor = ListStart[ply];
     // Ascending square order, as the move order depends on it.
     for (std::uint64_t own = Position.ColourBits[Position.SideToMove]; own != 0; own &= own - 1) {
-        int square = LowestSquare(own);
+        EngineSquare square = LowestSquare(own);
         if (Position.SquareKind[square] == PiecePawn)
             GeneratePawnMoves<TacticalOnly>(square);
         else
@@ -43,34 +43,34 @@ void TChessEngine::Generate() {
 
 // A pawn already on its last rank is outside the rules and has no move.
 template <bool TacticalOnly>
-void TChessEngine::GeneratePawnMoves(int from) {
+void TChessEngine::GeneratePawnMoves(EngineSquare from) {
     const EngineColour side = Position.SideToMove;
     const int forward = PawnForward(side);
     const int row = RowOf(from);
     const int column = ColumnOf(from);
     if (row == PromotionRow(side))
         return;
-    const int captureLeft = from + forward - 1;
-    const int captureRight = from + forward + 1;
+    const EngineSquare captureLeft = from + forward - 1;
+    const EngineSquare captureRight = from + forward + 1;
     if (column != FirstColumn && Position.SquareOwner[captureLeft] == Position.OtherSide)
         AddMove(from, captureLeft, mfPawnMove | mfCapture);
     if (column != LastColumn && Position.SquareOwner[captureRight] == Position.OtherSide)
         AddMove(from, captureRight, mfPawnMove | mfCapture);
-    const int step = from + forward;
+    const EngineSquare step = from + forward;
     if (Position.SquareOwner[step] != ColourNone)
         return;
     const bool stepToLastRank = RowOf(step) == PromotionRow(side);
     if (!TacticalOnly || stepToLastRank)
         AddMove(from, step, mfPawnMove);
     // Only from the second rank: the board refuses a double step from anywhere else.
-    const int doubleStep = step + forward;
+    const EngineSquare doubleStep = step + forward;
     if (!TacticalOnly && row == PawnStartRow(side) &&
         Position.SquareOwner[doubleStep] == ColourNone)
         AddMove(from, doubleStep, mfPawnMove | mfDoublePush);
 }
 
 template <bool TacticalOnly>
-void TChessEngine::GeneratePieceMoves(int from) {
+void TChessEngine::GeneratePieceMoves(EngineSquare from) {
     const int piece = Position.SquareKind[from];
     const std::uint64_t theirs = Position.ColourBits[Position.OtherSide];
     if (!Tables.IsSlider[piece]) {
@@ -81,7 +81,7 @@ void TChessEngine::GeneratePieceMoves(int from) {
         std::uint64_t targets =
             reach & (TacticalOnly ? theirs : ~Position.ColourBits[Position.SideToMove]);
         for (; targets != 0; targets &= targets - 1) {
-            const int to = LowestSquare(targets);
+            const EngineSquare to = LowestSquare(targets);
             AddPieceMove(from, to, (theirs >> to) & 1);
         }
         return;
@@ -92,15 +92,16 @@ void TChessEngine::GeneratePieceMoves(int from) {
             const int direction = Tables.KingDirection[piece][j];
             if ((Tables.Ray[direction][from] & theirs) == 0)
                 continue;
-            const int to = NearestOnRay(direction, from, occupied);
+            const EngineSquare to = NearestOnRay(direction, from, occupied);
             if ((theirs >> to) & 1)
                 AddPieceMove(from, to, true);
         } else {
             const std::int8_t* next = Tables.Neighbour[piece][j];
-            int to = next[from];
-            for (; to >= 0 && Position.SquareOwner[to] == ColourNone; to = next[to])
+            EngineSquare to = EngineSquare(next[from]);
+            for (; to != NoSquare && Position.SquareOwner[to] == ColourNone;
+                 to = EngineSquare(next[to]))
                 AddPieceMove(from, to, false);
-            if (to >= 0 && Position.SquareOwner[to] == Position.OtherSide)
+            if (to != NoSquare && Position.SquareOwner[to] == Position.OtherSide)
                 AddPieceMove(from, to, true);
         }
     }
@@ -114,15 +115,15 @@ void TChessEngine::GenerateCastling() {
 }
 
 void TChessEngine::GenerateEnPassant() {
-    const int target = Position.EpTarget;
-    if (target < 0)
+    const EngineSquare target = Position.EpTarget;
+    if (target == NoSquare)
         return;
     const EngineColour side = Position.SideToMove;
     const int behind = -PawnForward(side);
     const int column = ColumnOf(target);
-    const int left = target + behind - 1;
-    const int right = target + behind + 1;
-    auto ownPawn = [&](int square) {
+    const EngineSquare left = target + behind - 1;
+    const EngineSquare right = target + behind + 1;
+    auto ownPawn = [&](EngineSquare square) {
         return Position.SquareOwner[square] == side && Position.SquareKind[square] == PiecePawn;
     };
     if (column != FirstColumn && ownPawn(left))
@@ -131,7 +132,7 @@ void TChessEngine::GenerateEnPassant() {
         AddMove(right, target, mfPawnMove | mfCapture | mfEnPassant);
 }
 
-void TChessEngine::AddMove(int from, int to, std::uint8_t flags) {
+void TChessEngine::AddMove(EngineSquare from, EngineSquare to, std::uint8_t flags) {
     const bool lastRank = RowOf(to) == PromotionRow(Position.SideToMove);
     if ((flags & mfPawnMove) && lastRank) {
         AddPromotions(from, to, flags);
@@ -142,17 +143,17 @@ void TChessEngine::AddMove(int from, int to, std::uint8_t flags) {
 }
 
 // AddMove for a piece other than a pawn, which never promotes.
-void TChessEngine::AddPieceMove(int from, int to, bool capture) {
+void TChessEngine::AddPieceMove(EngineSquare from, EngineSquare to, bool capture) {
     StoreMove({std::uint8_t(from), std::uint8_t(to), 0, capture ? mfCapture : std::uint8_t(0)},
               SortKey(from, to, capture));
 }
 
-std::int32_t TChessEngine::SortKey(int from, int to, bool capture) const {
+std::int32_t TChessEngine::SortKey(EngineSquare from, EngineSquare to, bool capture) const {
     return capture ? CaptureKeyBase + 10 * Position.SquareKind[to] - Position.SquareKind[from]
                    : HistoryScore[from][to];
 }
 
-void TChessEngine::AddPromotions(int from, int to, std::uint8_t flags) {
+void TChessEngine::AddPromotions(EngineSquare from, EngineSquare to, std::uint8_t flags) {
     for (int piece = PieceKnight; piece <= PieceQueen; ++piece)
         StoreMove({std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),
                    std::uint8_t(flags | mfPromotion)},
