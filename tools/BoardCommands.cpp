@@ -1,7 +1,6 @@
 #include "BoardPerft.h"
 #include "Commands.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <string>
 
@@ -25,22 +24,13 @@ int RunBoardDivide(const Arguments& arguments) {
         std::fputs("usage: kortalo-tool board-divide FEN DEPTH\n", stderr);
         return 2;
     }
-    // The board is a widget: it needs an application, which needs no display offscreen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "kortalo-tool";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
-    TChessBrd board;
-    board.SetAnimateMoves(false);
-    if (!SetUpFen(board, arguments[0])) {
+    TChessGame game;
+    if (!SetUpFen(game, arguments[0])) {
         std::fprintf(stderr, "not a FEN position: %s\n", arguments[0].c_str());
         return 2;
     }
     std::uint64_t total = 0;
-    for (const auto& [move, nodes] : BoardDivide(board, depth)) {
+    for (const auto& [move, nodes] : BoardDivide(game, depth)) {
         std::printf("%s: %llu\n", move.c_str(), static_cast<unsigned long long>(nodes));
         total += nodes;
     }

@@ -8,29 +8,28 @@ const char StartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 
 
 } // namespace
 
-bool SetUpFen(TChessBrd& board, const std::string& fen) {
+bool SetUpFen(TChessGame& game, const std::string& fen) {
     std::optional<FenPosition> position = ParseFen(fen == "startpos" ? StartFen : fen);
     if (!position)
         return false;
-    // A new game first: the en passant property takes no None.
-    board.ResetGame();
-    board.SetPosition(position->Placement);
-    board.SetWhiteToMove(position->WhiteToMove);
-    board.SetCastlingAllowed(position->Castling);
-    board.SetEnPassant(position->EnPassant);
+    // A new game first: the en passant square takes no None.
+    game.NewGame();
+    game.SetPosition(position->Placement);
+    game.SetWhiteToMove(position->WhiteToMove);
+    game.SetCastlingAllowed(position->Castling);
+    game.SetEnPassant(position->EnPassant);
     return true;
 }
 
-std::string BoardFen(const TChessBrd& board) {
-    return ToFen(
-        {board.Position(), board.WhiteToMove(), board.CastlingAllowed(), board.EnPassant()});
+std::string BoardFen(const TChessGame& game) {
+    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }
 
-std::vector<BoardMove> BoardLegalMoves(const TChessBrd& board) {
+std::vector<BoardMove> BoardLegalMoves(const TChessGame& game) {
     std::vector<BoardMove> moves;
     for (int from = A8; from <= H1; ++from)
         for (int to = A8; to <= H1; ++to)
-            if (board.IsLegalMove(Square(from), Square(to)))
+            if (game.IsLegalMove(Square(from), Square(to)))
                 moves.emplace_back(Square(from), Square(to));
     return moves;
 }
@@ -39,25 +38,25 @@ std::string MoveName(BoardMove move) {
     return SquareName(move.first) + SquareName(move.second);
 }
 
-std::uint64_t BoardPerft(TChessBrd& board, int depth) {
-    std::vector<BoardMove> moves = BoardLegalMoves(board);
+std::uint64_t BoardPerft(TChessGame& game, int depth) {
+    std::vector<BoardMove> moves = BoardLegalMoves(game);
     if (depth <= 1)
         return depth == 1 ? moves.size() : 1;
     std::uint64_t nodes = 0;
     for (BoardMove move : moves) {
-        board.MakeMove(move.first, move.second);
-        nodes += BoardPerft(board, depth - 1);
-        board.MoveBack();
+        game.MakeMove(move.first, move.second);
+        nodes += BoardPerft(game, depth - 1);
+        game.MoveBack();
     }
     return nodes;
 }
 
-std::vector<std::pair<std::string, std::uint64_t>> BoardDivide(TChessBrd& board, int depth) {
+std::vector<std::pair<std::string, std::uint64_t>> BoardDivide(TChessGame& game, int depth) {
     std::vector<std::pair<std::string, std::uint64_t>> counts;
-    for (BoardMove move : BoardLegalMoves(board)) {
-        board.MakeMove(move.first, move.second);
-        counts.emplace_back(MoveName(move), BoardPerft(board, depth - 1));
-        board.MoveBack();
+    for (BoardMove move : BoardLegalMoves(game)) {
+        game.MakeMove(move.first, move.second);
+        counts.emplace_back(MoveName(move), BoardPerft(game, depth - 1));
+        game.MoveBack();
     }
     return counts;
 }

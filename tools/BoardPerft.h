@@ -1,10 +1,10 @@
 #pragma once
 
-// Perft with the board's own rules: every square pair that IsLegalMove accepts, made with
+// Perft with the game's own rules: every square pair that IsLegalMove accepts, made with
 // MakeMove and undone with MoveBack. A promotion becomes PromotionPiece only, so each
 // promoting from/to pair counts once.
 
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 
 #include <cstdint>
 #include <string>
@@ -13,15 +13,15 @@
 
 using BoardMove = std::pair<Square, Square>;
 
-// Starts the board's game afresh from the position of a FEN text ("startpos" for the start
-// position); false, with the board untouched, when the text is no FEN.
-bool SetUpFen(TChessBrd& board, const std::string& fen);
-std::string BoardFen(const TChessBrd& board);
+// Starts the game afresh from the position of a FEN text ("startpos" for the start position);
+// false, with the game untouched, when the text is no FEN.
+bool SetUpFen(TChessGame& game, const std::string& fen);
+std::string BoardFen(const TChessGame& game);
 
-std::vector<BoardMove> BoardLegalMoves(const TChessBrd& board);
+std::vector<BoardMove> BoardLegalMoves(const TChessGame& game);
 // "e2e4" for the move from E2 to E4.
 std::string MoveName(BoardMove move);
 
-std::uint64_t BoardPerft(TChessBrd& board, int depth);
+std::uint64_t BoardPerft(TChessGame& game, int depth);
 // Each legal move at the root with the perft count below it, in Square order.
-std::vector<std::pair<std::string, std::uint64_t>> BoardDivide(TChessBrd& board, int depth);
+std::vector<std::pair<std::string, std::uint64_t>> BoardDivide(TChessGame& game, int depth);

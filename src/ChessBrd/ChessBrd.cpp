@@ -14,6 +14,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     FCoordFont.Name = "Arial";
     FCoordFont.SetSize(7);
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
+    FGame.SetObserver(&GameView);
     ResetGame();
     if (!IsDesigning())
         CreateEngine();

@@ -1,10 +1,12 @@
 #pragma once
 
-// TChessBrd: a chess board control that holds a game, knows the rules, draws itself, turns
-// mouse drags into moves and lets an engine on a worker thread play either side.
+// TChessBrd: a chess board control around a game (TChessGame): it draws the game and
+// announces its steps as the game reports them, turns mouse drags into moves and lets an
+// engine on a worker thread play either side.
 
 #include "ChessBrd/ChessEvents.h"
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/model/ChessGame.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
 #include "platform/Font.h"
@@ -13,8 +15,8 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 class TChessThread;
 struct EngineMove;
@@ -29,54 +31,92 @@ using CoordSet = SmallSet<DisplayCoords>;
 class TChessBrd : public TGraphicControl {
     Q_OBJECT
 
+    // Draws and announces what the game reports.
+    class TGameView : public TGameObserver {
+    public:
+        explicit TGameView(TChessBrd& board) : Board(board) {}
+        void PieceLeaving(Square from, Square to) override;
+        void SquaresChanged(std::span<const Square> squares) override;
+        void OnLegalMove(Square oldSq, Square newSq) override;
+        void OnCapture(Square oldSq, Square newSq, char captured) override;
+        void OnPromotion(Square oldSq, Square newSq, char& newPiece) override;
+        void OnCastle(Square oldSq, Square newSq) override;
+        void OnCheck(Square oldSq, Square newSq) override;
+        void OnMate(Square oldSq, Square newSq) override;
+        void OnStaleMate(Square oldSq, Square newSq) override;
+        void OnDraw() override;
+        void OnNoMatingMaterial() override;
+        void OnThreefoldPosition() override;
+        void OnPaint() override;
+        // Only an announced mate or draw ends the game.
+        bool MateEndsGame() const override;
+        bool DrawEndsGame() const override;
+
+    private:
+        TChessBrd& Board;
+    };
+
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
     explicit TChessBrd(QWidget* parent = nullptr, bool designing = false);
     ~TChessBrd() override;
 
     // ---- Game model: position and record ----
-    std::string Position() const;
+    // The game on the board, to read; it changes through the board's own methods.
+    const TChessGame& Game() const { return FGame; }
+    // Shows the position and record of another game, which go on from there; the board's own
+    // settings (PromotionPiece, NetworkPlaysWhite/Black) stay as they are.
+    void LoadGame(const TChessGame& game);
+    std::string Position() const { return FGame.Position(); }
     void SetPosition(const std::string& text);
-    bool WhiteToMove() const { return FWhiteToMove; }
+    bool WhiteToMove() const { return FGame.WhiteToMove(); }
     void SetWhiteToMove(bool value);
-    CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+    CastleSet CastlingAllowed() const { return FGame.CastlingAllowed(); }
     void SetCastlingAllowed(CastleSet value) {
-        FCastlingAllowed = value;
+        FGame.SetCastlingAllowed(value);
         LetEngineLookAgain();
     }
-    Square EnPassant() const { return FEnPassant; }
+    Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
-    int CurrentMove() const { return FCurrentMove; }
+    int CurrentMove() const { return FGame.CurrentMove(); }
     void SetCurrentMove(int) {}
     std::string Version() const { return {}; }
     void SetVersion(const std::string&) {}
 
-    int FirstMove() const { return FFirstMove; }
-    bool FirstWhite() const { return FFirstWhite; }
-    int LastMove() const { return FLastMove; }
-    bool LastWhite() const { return FLastWhite; }
-    int ShownMove() const { return FShownMove; }
-    bool ShownWhite() const { return FShownWhite; }
-    bool GameOver() const { return FGameOver; }
-    char PromotionPiece() const { return FPromotionPiece; }
+    int FirstMove() const { return FGame.FirstMove(); }
+    bool FirstWhite() const { return FGame.FirstWhite(); }
+    int LastMove() const { return FGame.LastMove(); }
+    bool LastWhite() const { return FGame.LastWhite(); }
+    int ShownMove() const { return FGame.ShownMove(); }
+    bool ShownWhite() const { return FGame.ShownWhite(); }
+    bool GameOver() const { return FGame.GameOver(); }
+    char PromotionPiece() const { return FGame.PromotionPiece(); }
     // The 66 slots: 0 for None, 1..64 for A8..H1, 65 the terminating zero.
-    const std::array<char, 66>& BoardSlots() const { return Board; }
+    const std::array<char, 66>& BoardSlots() const { return FGame.BoardSlots(); }
     // The record entry of the position (move, side); an entry never written reads empty.
-    const MoveInfo& RecordEntry(int move, bool white) const;
+    const MoveInfo& RecordEntry(int move, bool white) const {
+        return FGame.RecordEntry(move, white);
+    }
 
     void NewGame();
     void ResetGame();
-    bool IsThreefoldRepetition() const;
+    bool IsThreefoldRepetition() const { return FGame.IsThreefoldRepetition(); }
 
     // ---- Rules (queries; they change nothing) ----
-    int ColorOfPiece(Square sq) const;
-    static int FileOfSquare(Square sq);
-    static int RankOfSquare(Square sq);
-    static Square SquareOfFileRank(int file, int rank);
-    bool IsLegalMove(Square oldSq, Square newSq) const;
-    bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const;
-    bool BlackKingAttackedAfter(Square oldSq, Square newSq) const;
-    bool HasLegalMove() const;
+    int ColorOfPiece(Square sq) const { return FGame.ColorOfPiece(sq); }
+    static int FileOfSquare(Square sq) { return TChessGame::FileOfSquare(sq); }
+    static int RankOfSquare(Square sq) { return TChessGame::RankOfSquare(sq); }
+    static Square SquareOfFileRank(int file, int rank) {
+        return TChessGame::SquareOfFileRank(file, rank);
+    }
+    bool IsLegalMove(Square oldSq, Square newSq) const { return FGame.IsLegalMove(oldSq, newSq); }
+    bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const {
+        return FGame.WhiteKingAttackedAfter(oldSq, newSq);
+    }
+    bool BlackKingAttackedAfter(Square oldSq, Square newSq) const {
+        return FGame.BlackKingAttackedAfter(oldSq, newSq);
+    }
+    bool HasLegalMove() const { return FGame.HasLegalMove(); }
 
     // ---- Making moves, taking back and replaying ----
     bool MakeMove(Square oldSq, Square newSq);
@@ -101,9 +141,9 @@ public:
     void SetThinkingPriority(TThreadPriority value);
     bool CustomEngine() const { return FCustomEngine; }
     void SetCustomEngine(bool value);
-    bool NetworkPlaysWhite() const { return FNetworkPlaysWhite; }
+    bool NetworkPlaysWhite() const { return FGame.NetworkPlaysWhite(); }
     void SetNetworkPlaysWhite(bool value);
-    bool NetworkPlaysBlack() const { return FNetworkPlaysBlack; }
+    bool NetworkPlaysBlack() const { return FGame.NetworkPlaysBlack(); }
     void SetNetworkPlaysBlack(bool value);
 
     // ---- Look and feel ----
@@ -193,41 +233,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // ---- Game model ----
-    MoveInfo& MutableRecordEntry(int move, bool white);
-    void StartFreshRecord();
-    void RecordPosition(int move, bool white);
-    void PromotePawn(Square sq);
-    void RedrawChangedSquares(const std::string& old);
-    bool PawnCanMove(Square oldSq, Square newSq) const;
-    bool KnightCanMove(Square oldSq, Square newSq) const;
-    bool BishopCanMove(Square oldSq, Square newSq) const;
-    bool RookCanMove(Square oldSq, Square newSq) const;
-    bool QueenCanMove(Square oldSq, Square newSq) const;
-    bool KingCanMove(Square oldSq, Square newSq) const;
-    bool SlidesTo(Square oldSq, Square newSq, bool diagonal) const;
-    bool CanCastle(Square oldSq, Square newSq) const;
-    bool PieceRuleAllows(Square oldSq, Square newSq) const;
-    bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
-    // Every step of IsLegalMove but the repetition refusal.
-    bool ObeysMoveRules(Square oldSq, Square newSq) const;
-    // The square of the pawn that the pawn letter moving from oldSq to newSq takes en passant.
-    Square EnPassantVictim(Square oldSq, Square newSq, char pawn) const;
-    // The steps of MakeMove; those that change the Board answer whether they did.
-    void RecordMoveFrom(Square oldSq, Square newSq);
+    // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
-    char MovePiece(Square oldSq, Square newSq);
-    void PassTurn();
-    void MarkLatestPosition();
-    bool PromoteOnLastRank(Square oldSq, Square newSq);
-    bool TakePawnEnPassant(Square oldSq, Square newSq);
-    void SetEnPassantAfter(Square oldSq, Square newSq);
-    bool MoveCastlingRook(Square oldSq, Square newSq);
-    void RemoveCastlingRights(Square oldSq, Square newSq);
-    bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply);
-    bool AnnounceNoMatingMaterial();
-    bool AnyKingAttacked() const;
-    void RedrawSquare(Square sq);
+    void RedrawSquares(std::span<const Square> squares);
 
     // ---- Drawing ----
     void PaintBorder();
@@ -281,21 +289,10 @@ private:
     void AskCustomEngine();
     void CheckCustomEngine();
 
-    // Fields of the game model.
-    bool FGameOver = false;
-    std::vector<MoveInfo> GameRecord; // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
-    char FPromotionPiece = 'q';
-    int FCurrentMove = 1;
-    Square FEnPassant = None;
-    std::array<char, 66> Board{};
-    CastleSet FCastlingAllowed = AllCastlingRights;
-    bool FWhiteToMove = true;
-    int FFirstMove = 1;
-    int FLastMove = 1;
-    int FShownMove = 1;
-    bool FFirstWhite = true;
-    bool FLastWhite = true;
-    bool FShownWhite = true;
+    // The game, and its squares as the drawing reads them.
+    TChessGame FGame;
+    TGameView GameView{*this};
+    const std::array<char, 66>& Board = FGame.BoardSlots();
 
     // Who plays and how the engine runs.
     bool FComputerPlaysWhite = false;
@@ -303,8 +300,6 @@ private:
     int FSearchDepth = 1;
     TThreadPriority FThinkingPriority = tpNormal;
     bool FCustomEngine = false;
-    bool FNetworkPlaysWhite = false;
-    bool FNetworkPlaysBlack = false;
     bool FEngineHalted = false;
     std::unique_ptr<TChessThread> Engine;
     bool AskingCustomEngine = false;

@@ -1,8 +1,5 @@
 #include "BoardTesting.h"
 
-#include "ChessBrd/engine/Fen.h"
-
-#include <random>
 #include <sstream>
 
 EventLog::EventLog(TChessBrd& board) : Board(board) {
@@ -38,9 +35,17 @@ void EventLog::Clear() {
     Shown.clear();
 }
 
-Snapshot SnapshotOf(const TChessBrd& board) {
-    return {board.Position(), board.WhiteToMove(), board.CurrentMove(), board.CastlingAllowed(),
-            board.EnPassant()};
+bool SetUpFen(TChessBrd& board, const std::string& fen) {
+    TChessGame game;
+    if (!SetUpFen(game, fen))
+        return false;
+    // A new game first: the en passant property takes no None.
+    board.ResetGame();
+    board.SetPosition(game.Position());
+    board.SetWhiteToMove(game.WhiteToMove());
+    board.SetCastlingAllowed(game.CastlingAllowed());
+    board.SetEnPassant(game.EnPassant());
+    return true;
 }
 
 BoardTest::BoardTest() {
@@ -51,32 +56,8 @@ void BoardTest::SetUpPosition(const std::string& fen) {
     ASSERT_TRUE(SetUpFen(Board, fen)) << fen;
 }
 
-bool BoardTest::Make(const std::string& move) {
-    return Board.MakeMove(SquareFromName(move.substr(0, 2)), SquareFromName(move.substr(2, 2)));
-}
-
 void BoardTest::Play(const std::string& moves) {
     std::istringstream names(moves);
     for (std::string move; names >> move;)
-        ASSERT_TRUE(Make(move)) << move << " refused in " << BoardFen(Board);
-}
-
-std::vector<Snapshot> PlayRandomGame(TChessBrd& board, unsigned seed, int plies) {
-    std::mt19937 random(seed);
-    std::vector<Snapshot> positions{SnapshotOf(board)};
-    for (int ply = 0; ply < plies; ++ply) {
-        std::vector<BoardMove> moves = BoardLegalMoves(board);
-        std::shuffle(moves.begin(), moves.end(), random);
-        bool moved = false;
-        for (auto [from, to] : moves) {
-            board.MakeMove(from, to);
-            if ((moved = board.HasLegalMove()))
-                break;
-            board.MoveBack();
-        }
-        if (!moved)
-            break;
-        positions.push_back(SnapshotOf(board));
-    }
-    return positions;
+        ASSERT_TRUE(Make(move)) << move << " refused in " << BoardFen(Board.Game());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-// What the model's tests share: a board set up from FEN, moves by name, a log of the events
-// fired, and long random games.
+// What the board control's tests share: a board set up from FEN, moves by name and a log of
+// the events fired.
 
 #include "BoardPerft.h"
 #include "ChessBrd/ChessBrd.h"
+#include "support/NamedMoves.h"
+#include "support/Snapshot.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,17 +28,10 @@ private:
     TChessBrd& Board;
 };
 
-// The state of the game that a take-back must bring back.
-struct Snapshot {
-    std::string Placement;
-    bool WhiteToMove;
-    int CurrentMove;
-    CastleSet Castling;
-    Square EnPassant;
-    bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot SnapshotOf(const TChessBrd& board);
+// Starts the board's game afresh from the position of a FEN text ("startpos" for the start
+// position) through the board's own setters; false, with the board untouched, when the text
+// is no FEN.
+bool SetUpFen(TChessBrd& board, const std::string& fen);
 
 class BoardTest : public testing::Test {
 protected:
@@ -44,12 +39,7 @@ protected:
     void SetUpPosition(const std::string& fen);
     // Makes the moves of a text such as "e2e4 e7e5", expecting each to be accepted.
     void Play(const std::string& moves);
-    bool Make(const std::string& move);
+    bool Make(const std::string& move) { return MakeNamedMove(Board, move); }
 
     TChessBrd Board;
 };
-
-// Plays up to plies random legal moves from the board's position with a fixed seed; a move
-// that would end the game is taken back and another tried, so that the game goes on. Answers
-// the position before each move and the last position reached.
-std::vector<Snapshot> PlayRandomGame(TChessBrd& board, unsigned seed, int plies);

@@ -13,7 +13,7 @@ protected:
         SetUpPosition(fen);
         Play(before);
         Events.Clear();
-        EXPECT_TRUE(Make(last)) << last << " refused in " << BoardFen(Board);
+        EXPECT_TRUE(Make(last)) << last << " refused in " << BoardFen(Board.Game());
         return Events.Joined();
     }
 
@@ -97,7 +97,8 @@ TEST_F(MakeMoveTest, TheRecordHoldsBothPositionsOfAMove) {
     EXPECT_EQ(reached.Placement, Board.Position());
     EXPECT_EQ(reached.EnPassantSq, E3);
     EXPECT_EQ(reached.FromSq, None);
-    EXPECT_EQ(SnapshotOf(Board), (Snapshot{Board.Position(), false, 1, AllCastlingRights, E3}));
+    EXPECT_EQ(SnapshotOf(Board.Game()),
+              (Snapshot{Board.Position(), false, 1, AllCastlingRights, E3}));
     EXPECT_EQ(Board.LastMove(), 1);
     EXPECT_FALSE(Board.LastWhite());
     EXPECT_EQ(Board.ShownMove(), 1);
@@ -113,11 +114,11 @@ TEST_F(MakeMoveTest, TheRecordHoldsBothPositionsOfAMove) {
 
 TEST_F(MakeMoveTest, RefusedMovesChangeNothing) {
     auto expectRefused = [&](Square from, Square to) {
-        Snapshot before = SnapshotOf(Board);
+        Snapshot before = SnapshotOf(Board.Game());
         int last = Board.LastMove();
         Events.Clear();
         EXPECT_FALSE(Board.MakeMove(from, to)) << int(from) << " to " << int(to);
-        EXPECT_EQ(SnapshotOf(Board), before);
+        EXPECT_EQ(SnapshotOf(Board.Game()), before);
         EXPECT_EQ(Board.LastMove(), last);
         EXPECT_EQ(Events.Joined(), "");
         EXPECT_FALSE(Board.GameOver());
@@ -200,7 +201,7 @@ TEST_F(MakeMoveTest, CastlingRightsGoWithTheSquaresLeftAndReached) {
     for (const RightsCase& rights : cases) {
         SetUpPosition(rights.Fen);
         Play(rights.Move);
-        std::istringstream fields(BoardFen(Board));
+        std::istringstream fields(BoardFen(Board.Game()));
         std::string placement, side, castling;
         fields >> placement >> side >> castling;
         EXPECT_EQ(castling, rights.RightsAfter) << rights.Move << " in " << rights.Fen;

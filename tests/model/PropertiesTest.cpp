@@ -54,6 +54,14 @@ TEST(Properties, ConstructionValues) {
     EXPECT_TRUE(board.EngineHalted());
 }
 
+TEST(Properties, MoveNumberAndVersionIgnoreWrites) {
+    TChessBrd board;
+    board.SetCurrentMove(5);
+    board.SetVersion("9.9");
+    EXPECT_EQ(board.CurrentMove(), 1);
+    EXPECT_EQ(board.Version(), "");
+}
+
 TEST(Properties, EveryEventStartsEmpty) {
     TChessBrd board;
     const bool assigned[] = {bool(board.OnCapture),

@@ -45,10 +45,11 @@ bool TChessBrd::MakeEngineMove(EngineMove move) {
     const Square newSq = SquareOfEngineSquare(move.To);
     if (!(move.Flags & mfPromotion))
         return MakeMove(oldSq, newSq);
-    const char usersPiece = std::exchange(FPromotionPiece, " nbrq"[move.PromoteTo]);
+    const char usersPiece = FGame.PromotionPiece();
+    FGame.SetPromotionPiece(" nbrq"[move.PromoteTo]);
     TPromotionEvent usersHandler = std::exchange(OnPromotion, nullptr);
     const bool made = MakeMove(oldSq, newSq);
-    FPromotionPiece = usersPiece;
+    FGame.SetPromotionPiece(usersPiece);
     // A handler of the move's events may have set a new one.
     if (!OnPromotion)
         OnPromotion = std::move(usersHandler);
@@ -56,7 +57,7 @@ bool TChessBrd::MakeEngineMove(EngineMove move) {
 }
 
 bool TChessBrd::ComputerToMove() const {
-    return FWhiteToMove ? FComputerPlaysWhite : FComputerPlaysBlack;
+    return WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack;
 }
 
 // A mate or a draw makes no exception: the caller may change the position next, and only a

@@ -1,8 +1,9 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 
 #include <cctype>
 #include <cstdint>
-#include <utility>
+#include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -33,22 +34,6 @@ bool IsPromotionLetter(char piece) {
     }
 }
 
-struct RookMove {
-    Square KingFrom;
-    Square KingTo;
-    char King;
-    Square Corner;
-    Square RookTo;
-    char Rook;
-};
-
-constexpr RookMove CastlingRookMoves[] = {
-    {E1, G1, 'K', H1, F1, 'R'},
-    {E1, C1, 'K', A1, D1, 'R'},
-    {E8, G8, 'k', H8, F8, 'r'},
-    {E8, C8, 'k', A8, D8, 'r'},
-};
-
 struct RightsLost {
     Square Sq;
     CastleSet Rights;
@@ -61,19 +46,24 @@ constexpr RightsLost RightsLostBySquare[] = {
 
 } // namespace
 
-bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
+TGameObserver& TChessGame::Report() {
+    static TGameObserver nobody;
+    return Observer.Target ? *Observer.Target : nobody;
+}
+
+bool TChessGame::MakeMove(Square oldSq, Square newSq) {
     FGameOver = false;
     if (!IsLegalMove(oldSq, newSq))
         return false;
     bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
 
     RecordMoveFrom(oldSq, newSq);
-    ShowPieceLeaving(oldSq, newSq);
+    Report().PieceLeaving(oldSq, newSq);
     char captured = MovePiece(oldSq, newSq);
     PassTurn();
-    FireEvent(OnLegalMove, this, oldSq, newSq);
+    Report().OnLegalMove(oldSq, newSq);
     if (captured != ' ')
-        FireEvent(OnCapture, this, oldSq, newSq, captured);
+        Report().OnCapture(oldSq, newSq, captured);
     if (PromoteOnLastRank(oldSq, newSq))
         check = AnyKingAttacked();
     if (TakePawnEnPassant(oldSq, newSq))
@@ -81,7 +71,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     SetEnPassantAfter(oldSq, newSq);
     if (MoveCastlingRook(oldSq, newSq)) {
         check = AnyKingAttacked();
-        FireEvent(OnCastle, this, oldSq, newSq);
+        Report().OnCastle(oldSq, newSq);
     }
     RemoveCastlingRights(oldSq, newSq);
 
@@ -94,75 +84,57 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     RecordPosition(FCurrentMove, FWhiteToMove);
     MarkLatestPosition();
     if (IsThreefoldRepetition()) {
-        FireEvent(OnThreefoldPosition, this);
+        Report().OnThreefoldPosition();
         draw = true;
     }
-    if (draw && OnDraw) {
+    if (draw && Report().DrawEndsGame()) {
         FGameOver = true;
-        FireEvent(OnDraw, this);
+        Report().OnDraw();
     }
-    FireEvent(OnPaint, this);
-    LetEngineLookAgain();
+    Report().OnPaint();
     return true;
 }
 
-bool TChessBrd::MoveFromDrop(Square oldSq, Square newSq) {
-    HaltEngine();
-    bool made = MakeMove(oldSq, newSq);
-    FEngineHalted = false;
-    StartComputerTurn();
-    return made;
-}
-
-void TChessBrd::PromotePawn(Square sq) {
+void TChessGame::PromotePawn(Square sq) {
     unsigned char piece = static_cast<unsigned char>(FPromotionPiece);
     Board[sq] = char(RankOfSquare(sq) == 8 ? std::toupper(piece) : std::tolower(piece));
-    RedrawSquare(sq);
+    ReportChanged({sq});
 }
 
-void TChessBrd::RecordMoveFrom(Square oldSq, Square newSq) {
+void TChessGame::RecordMoveFrom(Square oldSq, Square newSq) {
     RecordPosition(FCurrentMove, FWhiteToMove);
     MoveInfo& entry = MutableRecordEntry(FCurrentMove, FWhiteToMove);
     entry.FromSq = oldSq;
     entry.ToSq = newSq;
 }
 
-void TChessBrd::ShowPieceLeaving(Square oldSq, Square newSq) {
-    PaintSquare(oldSq);
-    // The piece the user has just dropped is already where it belongs.
-    if (FAnimateMoves && (oldSq != DragFromSquare || newSq != DropSquare)) {
-        DrawGridLines();
-        AnimateMove(oldSq, newSq, FAnimationDelay);
-    }
-}
-
-char TChessBrd::MovePiece(Square oldSq, Square newSq) {
+char TChessGame::MovePiece(Square oldSq, Square newSq) {
     char captured = Board[newSq];
     Board[newSq] = Board[oldSq];
     Board[oldSq] = ' ';
-    RedrawSquare(newSq);
+    ReportChanged({newSq});
     return captured;
 }
 
-void TChessBrd::PassTurn() {
+void TChessGame::PassTurn() {
     if (!FWhiteToMove)
         ++FCurrentMove;
     FWhiteToMove = !FWhiteToMove;
     MarkLatestPosition();
 }
 
-void TChessBrd::MarkLatestPosition() {
+void TChessGame::MarkLatestPosition() {
     FLastMove = FShownMove = FCurrentMove;
     FLastWhite = FShownWhite = FWhiteToMove;
 }
 
-bool TChessBrd::PromoteOnLastRank(Square oldSq, Square newSq) {
+bool TChessGame::PromoteOnLastRank(Square oldSq, Square newSq) {
     char piece = Board[newSq];
     int rank = RankOfSquare(newSq);
     if ((piece != 'P' && piece != 'p') || (rank != 8 && rank != 1))
         return false;
     char previous = FPromotionPiece;
-    FireEvent(OnPromotion, this, oldSq, newSq, FPromotionPiece);
+    Report().OnPromotion(oldSq, newSq, FPromotionPiece);
     // A handler that leaves anything but a queen, rook, bishop or knight would put a letter on
     // the board that no rule knows.
     if (!IsPromotionLetter(FPromotionPiece))
@@ -171,18 +143,17 @@ bool TChessBrd::PromoteOnLastRank(Square oldSq, Square newSq) {
     return true;
 }
 
-bool TChessBrd::TakePawnEnPassant(Square oldSq, Square newSq) {
+bool TChessGame::TakePawnEnPassant(Square oldSq, Square newSq) {
     Square taken = EnPassantVictim(oldSq, newSq, Board[newSq]);
     if (taken == None)
         return false;
-    FireEvent(OnCapture, this, oldSq, newSq, Board[taken]);
+    Report().OnCapture(oldSq, newSq, Board[taken]);
     Board[taken] = ' ';
-    PaintSquare(taken);
-    DrawGridLines();
+    ReportChanged({taken});
     return true;
 }
 
-void TChessBrd::SetEnPassantAfter(Square oldSq, Square newSq) {
+void TChessGame::SetEnPassantAfter(Square oldSq, Square newSq) {
     bool whiteDoubleStep =
         Board[newSq] == 'P' && RankOfSquare(oldSq) == 2 && RankOfSquare(newSq) == 4;
     bool blackDoubleStep =
@@ -190,21 +161,19 @@ void TChessBrd::SetEnPassantAfter(Square oldSq, Square newSq) {
     FEnPassant = whiteDoubleStep || blackDoubleStep ? Square((oldSq + newSq) / 2) : None;
 }
 
-bool TChessBrd::MoveCastlingRook(Square oldSq, Square newSq) {
-    for (const RookMove& castling : CastlingRookMoves) {
+bool TChessGame::MoveCastlingRook(Square oldSq, Square newSq) {
+    for (const CastlingMove& castling : CastlingMoves) {
         if (castling.KingFrom != oldSq || castling.KingTo != newSq || Board[newSq] != castling.King)
             continue;
         Board[castling.RookTo] = castling.Rook;
-        Board[castling.Corner] = ' ';
-        PaintSquare(castling.Corner);
-        DrawPiece(castling.RookTo, castling.Rook);
-        DrawGridLines();
+        Board[castling.RookFrom] = ' ';
+        ReportChanged({castling.RookFrom, castling.RookTo});
         return true;
     }
     return false;
 }
 
-void TChessBrd::RemoveCastlingRights(Square oldSq, Square newSq) {
+void TChessGame::RemoveCastlingRights(Square oldSq, Square newSq) {
     std::uint8_t rights = FCastlingAllowed.ToByte();
     for (const RightsLost& row : RightsLostBySquare)
         if (row.Sq == oldSq || row.Sq == newSq)
@@ -212,38 +181,35 @@ void TChessBrd::RemoveCastlingRights(Square oldSq, Square newSq) {
     FCastlingAllowed = CastleSet(rights);
 }
 
-bool TChessBrd::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
+bool TChessGame::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
     if (check) {
-        FireEvent(OnCheck, this, oldSq, newSq);
-        if (!reply && OnMate) {
+        Report().OnCheck(oldSq, newSq);
+        if (!reply && Report().MateEndsGame()) {
             FGameOver = true;
-            FireEvent(OnMate, this, oldSq, newSq);
+            Report().OnMate(oldSq, newSq);
         }
         return false;
     }
     if (reply)
         return false;
-    FireEvent(OnStaleMate, this, oldSq, newSq);
+    Report().OnStaleMate(oldSq, newSq);
     return true;
 }
 
-bool TChessBrd::AnnounceNoMatingMaterial() {
+bool TChessGame::AnnounceNoMatingMaterial() {
     int white = 0, black = 0;
     for (int sq = A8; sq <= H1; ++sq)
         (ColorOfPiece(Square(sq)) == 1 ? white : black) += MaterialWeight(Board[sq]);
     if (white >= 5 || black >= 5)
         return false;
-    FireEvent(OnNoMatingMaterial, this);
+    Report().OnNoMatingMaterial();
     return true;
 }
 
-bool TChessBrd::AnyKingAttacked() const {
-    // A move from a square to itself changes nothing: the kings as they stand now.
-    return WhiteKingAttackedAfter(A8, A8) || BlackKingAttackedAfter(A8, A8);
+bool TChessGame::AnyKingAttacked() const {
+    return KingInCheck(true) || KingInCheck(false);
 }
 
-void TChessBrd::RedrawSquare(Square sq) {
-    PaintSquare(sq);
-    DrawPiece(sq, Board[sq]);
-    DrawGridLines();
+void TChessGame::ReportChanged(std::initializer_list<Square> squares) {
+    Report().SquaresChanged(std::span<const Square>(squares.begin(), squares.size()));
 }

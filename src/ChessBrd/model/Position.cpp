@@ -1,4 +1,4 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,12 +27,15 @@ std::size_t RecordIndex(int move, bool white) {
 
 } // namespace
 
-std::string TChessBrd::Position() const {
+std::string TChessGame::Position() const {
     return std::string(Board.data() + 1);
 }
 
-void TChessBrd::SetPosition(const std::string& text) {
-    HaltEngine();
+TChessGame::TChessGame() {
+    NewGame();
+}
+
+void TChessGame::SetPosition(const std::string& text) {
     std::fill(Board.begin(), Board.begin() + 65, ' ');
     Board[65] = '\0';
     std::size_t length = std::min<std::size_t>(text.size(), 64);
@@ -43,23 +46,18 @@ void TChessBrd::SetPosition(const std::string& text) {
     if (keyword == "init" || keyword == "newgame")
         PutStartPlacement(Board);
     StartFreshRecord();
-    Paint();
 }
 
-void TChessBrd::SetWhiteToMove(bool value) {
-    HaltEngine();
-    FWhiteToMove = value;
+bool TChessGame::IsEnPassantRank(Square sq) {
+    return (sq >= A6 && sq <= H6) || (sq >= A3 && sq <= H3);
 }
 
-void TChessBrd::SetEnPassant(Square value) {
-    if ((value < A6 || value > H6) && (value < A3 || value > H3))
-        return;
-    HaltEngine();
-    FEnPassant = value;
+void TChessGame::SetEnPassant(Square value) {
+    if (IsEnPassantRank(value))
+        FEnPassant = value;
 }
 
-void TChessBrd::ResetGame() {
-    HaltEngine();
+void TChessGame::NewGame() {
     PutStartPlacement(Board);
     FWhiteToMove = true;
     FCurrentMove = 1;
@@ -68,19 +66,14 @@ void TChessBrd::ResetGame() {
     FCastlingAllowed = AllCastlingRights;
 }
 
-void TChessBrd::NewGame() {
-    ResetGame();
-    Paint();
-}
-
-const MoveInfo& TChessBrd::RecordEntry(int move, bool white) const {
+const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
     static const MoveInfo NeverWritten;
     if (move < 1 || RecordIndex(move, white) >= GameRecord.size())
         return NeverWritten;
     return GameRecord[RecordIndex(move, white)];
 }
 
-MoveInfo& TChessBrd::MutableRecordEntry(int move, bool white) {
+MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
     std::size_t index = RecordIndex(move, white);
     if (index >= GameRecord.size())
         GameRecord.resize(index + 1);
@@ -89,20 +82,20 @@ MoveInfo& TChessBrd::MutableRecordEntry(int move, bool white) {
 
 // The position on the Board begins the record: nothing before it can be taken back to or
 // counted as a repetition, nothing after it replayed.
-void TChessBrd::StartFreshRecord() {
+void TChessGame::StartFreshRecord() {
     GameRecord.clear();
     FFirstMove = FLastMove = FShownMove = FCurrentMove;
     FFirstWhite = FLastWhite = FShownWhite = FWhiteToMove;
 }
 
-void TChessBrd::RecordPosition(int move, bool white) {
+void TChessGame::RecordPosition(int move, bool white) {
     MoveInfo& entry = MutableRecordEntry(move, white);
     entry.Placement = Position();
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
 }
 
-bool TChessBrd::IsThreefoldRepetition() const {
+bool TChessGame::IsThreefoldRepetition() const {
     const std::string& current = RecordEntry(FCurrentMove, FWhiteToMove).Placement;
     // A position that is not on record yet has not stood anywhere before.
     if (current.empty())

@@ -1,4 +1,4 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 
 #include <cstdlib>
 
@@ -16,31 +16,12 @@ constexpr Step KnightSteps[] = {{-2, -1}, {-2, 1}, {2, -1}, {2, 1},
 constexpr Step DiagonalSteps[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr Step StraightSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-// One row of the castling table: the king's move and what it needs.
-struct CastlingRow {
-    Square From;
-    Square To;
-    char King;
-    CanStillCastle Right;
-    Square Corner;
-    char Rook;
-    Square Blank[3];
-    Square Passed;
-};
-
-constexpr CastlingRow CastlingRows[] = {
-    {E1, G1, 'K', WhiteKingSide, H1, 'R', {G1, F1, None}, F1},
-    {E1, C1, 'K', WhiteQueenSide, A1, 'R', {B1, C1, D1}, D1},
-    {E8, G8, 'k', BlackKingSide, H8, 'r', {G8, F8, None}, F8},
-    {E8, C8, 'k', BlackQueenSide, A8, 'r', {B8, C8, D8}, D8},
-};
-
 bool OnBoard(Square sq) {
     return sq >= A8 && sq <= H1;
 }
 
 char PieceAt(const TrialBoard& board, int file, int rank) {
-    Square sq = TChessBrd::SquareOfFileRank(file, rank);
+    Square sq = TChessGame::SquareOfFileRank(file, rank);
     return sq == None ? ' ' : board[sq];
 }
 
@@ -56,7 +37,7 @@ Square FindKing(const TrialBoard& board, char king) {
 char FirstPieceAlong(const TrialBoard& board, int file, int rank, Step step, int& distance) {
     for (distance = 1; distance <= 7; ++distance) {
         Square sq =
-            TChessBrd::SquareOfFileRank(file + step.File * distance, rank + step.Rank * distance);
+            TChessGame::SquareOfFileRank(file + step.File * distance, rank + step.Rank * distance);
         if (sq == None)
             return ' ';
         if (board[sq] != ' ')
@@ -80,8 +61,8 @@ bool SliderAttacks(const TrialBoard& board, int file, int rank, const Step (&ste
 // attackers ("pnbrqk" or "PNBRQK"); pawnRank is the rank step from the king to an attacking
 // pawn.
 bool IsAttacked(const TrialBoard& board, Square kingSq, const char* attackers, int pawnRank) {
-    int file = TChessBrd::FileOfSquare(kingSq);
-    int rank = TChessBrd::RankOfSquare(kingSq);
+    int file = TChessGame::FileOfSquare(kingSq);
+    int rank = TChessGame::RankOfSquare(kingSq);
     const char pawn = attackers[0], knight = attackers[1], bishop = attackers[2],
                rook = attackers[3], queen = attackers[4], king = attackers[5];
     if (PieceAt(board, file - 1, rank + pawnRank) == pawn ||
@@ -96,7 +77,7 @@ bool IsAttacked(const TrialBoard& board, Square kingSq, const char* attackers, i
 
 } // namespace
 
-int TChessBrd::ColorOfPiece(Square sq) const {
+int TChessGame::ColorOfPiece(Square sq) const {
     if (sq > H1)
         return -1;
     char piece = Board[sq];
@@ -107,21 +88,21 @@ int TChessBrd::ColorOfPiece(Square sq) const {
     return -1;
 }
 
-int TChessBrd::FileOfSquare(Square sq) {
+int TChessGame::FileOfSquare(Square sq) {
     return (sq - 1) % 8 + 1;
 }
 
-int TChessBrd::RankOfSquare(Square sq) {
+int TChessGame::RankOfSquare(Square sq) {
     return 8 - (sq - 1) / 8;
 }
 
-Square TChessBrd::SquareOfFileRank(int file, int rank) {
+Square TChessGame::SquareOfFileRank(int file, int rank) {
     if (file < 1 || file > 8 || rank < 1 || rank > 8)
         return None;
     return Square((8 - rank) * 8 + file);
 }
 
-Square TChessBrd::EnPassantVictim(Square oldSq, Square newSq, char pawn) const {
+Square TChessGame::EnPassantVictim(Square oldSq, Square newSq, char pawn) const {
     if (newSq != FEnPassant || std::abs(FileOfSquare(newSq) - FileOfSquare(oldSq)) != 1)
         return None;
     // Only a pawn that has just passed over the square can be taken there; a stale or
@@ -133,7 +114,7 @@ Square TChessBrd::EnPassantVictim(Square oldSq, Square newSq, char pawn) const {
     return None;
 }
 
-bool TChessBrd::PawnCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::PawnCanMove(Square oldSq, Square newSq) const {
     int color = ColorOfPiece(oldSq);
     if (color == -1)
         return false;
@@ -152,13 +133,13 @@ bool TChessBrd::PawnCanMove(Square oldSq, Square newSq) const {
            df == 0 && Board[newSq] == ' ' && Board[(oldSq + newSq) / 2] == ' ';
 }
 
-bool TChessBrd::KnightCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::KnightCanMove(Square oldSq, Square newSq) const {
     int df = std::abs(FileOfSquare(newSq) - FileOfSquare(oldSq));
     int dr = std::abs(RankOfSquare(newSq) - RankOfSquare(oldSq));
     return (df == 2 && dr == 1) || (df == 1 && dr == 2);
 }
 
-bool TChessBrd::SlidesTo(Square oldSq, Square newSq, bool diagonal) const {
+bool TChessGame::SlidesTo(Square oldSq, Square newSq, bool diagonal) const {
     int color = ColorOfPiece(oldSq);
     int file = FileOfSquare(oldSq), rank = RankOfSquare(oldSq);
     for (Step step : diagonal ? DiagonalSteps : StraightSteps) {
@@ -175,46 +156,45 @@ bool TChessBrd::SlidesTo(Square oldSq, Square newSq, bool diagonal) const {
     return false;
 }
 
-bool TChessBrd::BishopCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::BishopCanMove(Square oldSq, Square newSq) const {
     return SlidesTo(oldSq, newSq, true);
 }
 
-bool TChessBrd::RookCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::RookCanMove(Square oldSq, Square newSq) const {
     return SlidesTo(oldSq, newSq, false);
 }
 
-bool TChessBrd::QueenCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::QueenCanMove(Square oldSq, Square newSq) const {
     return BishopCanMove(oldSq, newSq) || RookCanMove(oldSq, newSq);
 }
 
-bool TChessBrd::KingCanMove(Square oldSq, Square newSq) const {
+bool TChessGame::KingCanMove(Square oldSq, Square newSq) const {
     int df = std::abs(FileOfSquare(newSq) - FileOfSquare(oldSq));
     int dr = std::abs(RankOfSquare(newSq) - RankOfSquare(oldSq));
     return (df <= 1 && dr <= 1) || CanCastle(oldSq, newSq);
 }
 
-bool TChessBrd::CanCastle(Square oldSq, Square newSq) const {
-    for (const CastlingRow& row : CastlingRows) {
-        if (row.From != oldSq || row.To != newSq)
+bool TChessGame::CanCastle(Square oldSq, Square newSq) const {
+    for (const CastlingMove& castling : CastlingMoves) {
+        if (castling.KingFrom != oldSq || castling.KingTo != newSq)
             continue;
         // The king's own letter is required too, so that no other piece standing on the
         // king's square can castle with rights left from earlier.
-        if (Board[oldSq] != row.King || !FCastlingAllowed.Contains(row.Right) ||
-            Board[row.Corner] != row.Rook)
+        if (Board[oldSq] != castling.King || !FCastlingAllowed.Contains(castling.Right) ||
+            Board[castling.RookFrom] != castling.Rook)
             return false;
-        for (Square sq : row.Blank)
+        for (Square sq : castling.Between)
             if (sq != None && Board[sq] != ' ')
                 return false;
-        bool white = row.King == 'K';
-        auto attackedAfter = [&](Square to) {
-            return white ? WhiteKingAttackedAfter(oldSq, to) : BlackKingAttackedAfter(oldSq, to);
-        };
-        return !attackedAfter(oldSq) && !attackedAfter(row.Passed) && !attackedAfter(newSq);
+        bool white = castling.King == 'K';
+        return !KingAttackedAfter(oldSq, oldSq, white) &&
+               !KingAttackedAfter(oldSq, castling.RookTo, white) &&
+               !KingAttackedAfter(oldSq, newSq, white);
     }
     return false;
 }
 
-bool TChessBrd::KingAttackedAfter(Square oldSq, Square newSq, bool white) const {
+bool TChessGame::KingAttackedAfter(Square oldSq, Square newSq, bool white) const {
     // A host may ask with any square; only a move on the board can be tried on the copy.
     if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
@@ -233,15 +213,20 @@ bool TChessBrd::KingAttackedAfter(Square oldSq, Square newSq, bool white) const 
     return white ? IsAttacked(trial, kingSq, "pnbrqk", 1) : IsAttacked(trial, kingSq, "PNBRQK", -1);
 }
 
-bool TChessBrd::WhiteKingAttackedAfter(Square oldSq, Square newSq) const {
+bool TChessGame::WhiteKingAttackedAfter(Square oldSq, Square newSq) const {
     return KingAttackedAfter(oldSq, newSq, true);
 }
 
-bool TChessBrd::BlackKingAttackedAfter(Square oldSq, Square newSq) const {
+bool TChessGame::BlackKingAttackedAfter(Square oldSq, Square newSq) const {
     return KingAttackedAfter(oldSq, newSq, false);
 }
 
-bool TChessBrd::PieceRuleAllows(Square oldSq, Square newSq) const {
+bool TChessGame::KingInCheck(bool white) const {
+    // A move from a square to itself changes nothing: the king as it stands now.
+    return KingAttackedAfter(A8, A8, white);
+}
+
+bool TChessGame::PieceRuleAllows(Square oldSq, Square newSq) const {
     switch (Board[oldSq]) {
     case 'P':
     case 'p':
@@ -266,7 +251,7 @@ bool TChessBrd::PieceRuleAllows(Square oldSq, Square newSq) const {
     }
 }
 
-bool TChessBrd::ObeysMoveRules(Square oldSq, Square newSq) const {
+bool TChessGame::ObeysMoveRules(Square oldSq, Square newSq) const {
     if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
     bool white = FWhiteToMove;
@@ -278,12 +263,12 @@ bool TChessBrd::ObeysMoveRules(Square oldSq, Square newSq) const {
     return PieceRuleAllows(oldSq, newSq) && !KingAttackedAfter(oldSq, newSq, white);
 }
 
-bool TChessBrd::IsLegalMove(Square oldSq, Square newSq) const {
+bool TChessGame::IsLegalMove(Square oldSq, Square newSq) const {
     // The cheap refusals come first: the repetition walk reads the whole record.
     return ObeysMoveRules(oldSq, newSq) && !IsThreefoldRepetition();
 }
 
-bool TChessBrd::HasLegalMove() const {
+bool TChessGame::HasLegalMove() const {
     if (IsThreefoldRepetition())
         return false;
     int mover = FWhiteToMove ? 1 : 0;

@@ -1,7 +1,8 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -12,16 +13,15 @@ std::int64_t PositionOrder(int move, bool white) {
 
 } // namespace
 
-bool TChessBrd::MoveBack() {
+bool TChessGame::MoveBack() {
     return FWhiteToMove ? GoToPosition(FCurrentMove - 1, false) : GoToPosition(FCurrentMove, true);
 }
 
-bool TChessBrd::MoveForward() {
+bool TChessGame::MoveForward() {
     return FWhiteToMove ? GoToPosition(FCurrentMove, false) : GoToPosition(FCurrentMove + 1, true);
 }
 
-bool TChessBrd::GoToPosition(int move, bool white) {
-    HaltEngine();
+bool TChessGame::GoToPosition(int move, bool white) {
     std::int64_t order = PositionOrder(move, white);
     if (order > PositionOrder(FLastMove, FLastWhite) ||
         order < PositionOrder(FFirstMove, FFirstWhite))
@@ -39,19 +39,16 @@ bool TChessBrd::GoToPosition(int move, bool white) {
     Board[65] = '\0';
     FEnPassant = entry.EnPassantSq;
     FCastlingAllowed = entry.Castling;
-    RedrawChangedSquares(old);
+    ReportChangedSince(old);
     FShownMove = move;
     FShownWhite = white;
     return true;
 }
 
-void TChessBrd::RedrawChangedSquares(const std::string& old) {
-    for (int sq = A8; sq <= H1; ++sq) {
-        if (old[std::size_t(sq - 1)] == Board[sq])
-            continue;
-        PaintSquare(Square(sq));
-        if (Board[sq] != ' ')
-            DrawPiece(Square(sq), Board[sq]);
-    }
-    DrawGridLines();
+void TChessGame::ReportChangedSince(const std::string& old) {
+    std::vector<Square> changed;
+    for (int sq = A8; sq <= H1; ++sq)
+        if (old[std::size_t(sq - 1)] != Board[sq])
+            changed.push_back(Square(sq));
+    Report().SquaresChanged(changed);
 }

@@ -36,12 +36,12 @@ bool TChessBrd::OfferPromotionChoice(Square oldSq, Square newSq) {
 // The pick is PromotionPiece for this move only, as a host's OnPromotion handler could set it;
 // a value the handler itself leaves stays.
 void TChessBrd::PlayChosenPromotion(int option) {
-    const char before = FPromotionPiece;
+    const char before = FGame.PromotionPiece();
     const char chosen = PromotionPieces[option];
-    FPromotionPiece = chosen;
+    FGame.SetPromotionPiece(chosen);
     const bool made = MoveFromDrop(DragFromSquare, DropSquare);
-    if (FPromotionPiece == chosen)
-        FPromotionPiece = before;
+    if (FGame.PromotionPiece() == chosen)
+        FGame.SetPromotionPiece(before);
     if (!made)
         PutDraggedPieceBack();
 }

@@ -1,4 +1,4 @@
-#include "BoardTesting.h"
+#include "GameTesting.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ const PublishedCount Counts[] = {
 };
 
 TEST(BoardPerft, MatchesThePublishedCounts) {
-    TChessBrd board;
-    board.SetAnimateMoves(false);
+    TChessGame board;
     for (const PublishedCount& count : Counts) {
         ASSERT_TRUE(SetUpFen(board, count.Fen));
         std::string before = BoardFen(board);
@@ -28,8 +27,7 @@ TEST(BoardPerft, MatchesThePublishedCounts) {
 }
 
 TEST(BoardPerft, DivideSplitsTheTotalByRootMove) {
-    TChessBrd board;
-    board.SetAnimateMoves(false);
+    TChessGame board;
     ASSERT_TRUE(SetUpFen(board, "startpos"));
     std::vector<std::pair<std::string, std::uint64_t>> divide = BoardDivide(board, 2);
     ASSERT_EQ(divide.size(), 20u);

@@ -1,9 +1,9 @@
-#include "BoardTesting.h"
 #include "ChessBrd/engine/Fen.h"
+#include "GameTesting.h"
 
 namespace {
 
-class TakeBackTest : public BoardTest {
+class TakeBackTest : public GameTest {
 protected:
     EventLog Events{Board};
 };
@@ -108,8 +108,8 @@ TEST_F(TakeBackTest, AGameBlackBeganHasNoFirstWhitePositionToShow) {
 // Each way of starting again, then a game that Black begins: taking back must stop at its
 // first position and never show one of the game before.
 TEST_F(TakeBackTest, TakingBackNeverReachesAnEarlierGame) {
-    for (auto startAgain : {+[](TChessBrd& board) { board.NewGame(); },
-                            +[](TChessBrd& board) { board.SetPosition("init"); }}) {
+    for (auto startAgain : {+[](TChessGame& board) { board.NewGame(); },
+                            +[](TChessGame& board) { board.SetPosition("init"); }}) {
         SetUpPosition("4k3/8/8/8/8/8/4P3/4K3 w - -");
         Play("e2e4");
         startAgain(Board);
@@ -134,8 +134,7 @@ TEST_F(TakeBackTest, AWrittenPositionIsTheFirstThatTakingBackReaches) {
 }
 
 TEST(LongGame, WalksBackToTheStartAndForwardAgain) {
-    TChessBrd board;
-    board.SetAnimateMoves(false);
+    TChessGame board;
     const int plies = 700; // beyond move 256 of a fixed record
     std::vector<Snapshot> played = PlayRandomGame(board, 2024, plies);
     ASSERT_EQ(played.size(), std::size_t(plies + 1)) << "the random game ended early";

@@ -22,12 +22,12 @@ void TChessBrd::SetCustomEngine(bool value) {
 
 // They decide which moves the board takes, not who moves: no halt.
 void TChessBrd::SetNetworkPlaysWhite(bool value) {
-    FNetworkPlaysWhite = value;
+    FGame.SetNetworkPlaysWhite(value);
     LetEngineLookAgain();
 }
 
 void TChessBrd::SetNetworkPlaysBlack(bool value) {
-    FNetworkPlaysBlack = value;
+    FGame.SetNetworkPlaysBlack(value);
     LetEngineLookAgain();
 }
 

@@ -1,23 +1,23 @@
-#include "BoardTesting.h"
 #include "ChessBrd/engine/Fen.h"
+#include "GameTesting.h"
 
 namespace {
 
-using RulesTest = BoardTest;
+using RulesTest = GameTest;
 
 TEST(SquareArithmetic, FilesRanksAndSquaresAgree) {
-    EXPECT_EQ(TChessBrd::SquareOfFileRank(1, 8), A8);
-    EXPECT_EQ(TChessBrd::SquareOfFileRank(8, 1), H1);
-    EXPECT_EQ(TChessBrd::SquareOfFileRank(5, 2), E2);
+    EXPECT_EQ(TChessGame::SquareOfFileRank(1, 8), A8);
+    EXPECT_EQ(TChessGame::SquareOfFileRank(8, 1), H1);
+    EXPECT_EQ(TChessGame::SquareOfFileRank(5, 2), E2);
     for (auto [file, rank] : {std::pair{0, 5}, {3, 9}, {9, 1}, {4, 0}, {-1, -1}})
-        EXPECT_EQ(TChessBrd::SquareOfFileRank(file, rank), None) << file << "," << rank;
+        EXPECT_EQ(TChessGame::SquareOfFileRank(file, rank), None) << file << "," << rank;
     for (int sq = A8; sq <= H1; ++sq) {
         Square square = Square(sq);
-        EXPECT_EQ(TChessBrd::SquareOfFileRank(TChessBrd::FileOfSquare(square),
-                                              TChessBrd::RankOfSquare(square)),
+        EXPECT_EQ(TChessGame::SquareOfFileRank(TChessGame::FileOfSquare(square),
+                                               TChessGame::RankOfSquare(square)),
                   square);
-        EXPECT_EQ(SquareName(square)[0] - 'a' + 1, TChessBrd::FileOfSquare(square));
-        EXPECT_EQ(SquareName(square)[1] - '0', TChessBrd::RankOfSquare(square));
+        EXPECT_EQ(SquareName(square)[0] - 'a' + 1, TChessGame::FileOfSquare(square));
+        EXPECT_EQ(SquareName(square)[1] - '0', TChessGame::RankOfSquare(square));
     }
 }
 

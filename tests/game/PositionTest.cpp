@@ -1,4 +1,4 @@
-#include "BoardTesting.h"
+#include "GameTesting.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@ namespace {
 const std::string Start = StartPlacement;
 const std::string Blanks(64, ' ');
 
-using PositionTest = BoardTest;
+using PositionTest = GameTest;
 
 TEST_F(PositionTest, NewBoardHoldsTheStartOfAGame) {
     EXPECT_EQ(Board.Position(), Start);
@@ -74,13 +74,6 @@ TEST_F(PositionTest, EnPassantTakesThirdAndSixthRankSquaresOnly) {
     EXPECT_EQ(Board.EnPassant(), H6);
 }
 
-TEST_F(PositionTest, MoveNumberAndVersionIgnoreWrites) {
-    Board.SetCurrentMove(5);
-    Board.SetVersion("9.9");
-    EXPECT_EQ(Board.CurrentMove(), 1);
-    EXPECT_EQ(Board.Version(), "");
-}
-
 TEST_F(PositionTest, NewGameStartsOverWithAFreshRecord) {
     Play("e2e4 e7e5 g1f3 b8c6");
     Board.SetCastlingAllowed(CastleSet());
@@ -108,8 +101,8 @@ TEST_F(PositionTest, AWrittenPositionStartsAFreshRecordWhereItStands) {
 // recorded must not count towards a repetition in this one.
 TEST_F(PositionTest, RepetitionCountsOnlyTheCurrentGame) {
     EventLog events(Board);
-    for (auto startAgain : {+[](TChessBrd& board) { board.NewGame(); },
-                            +[](TChessBrd& board) { board.SetPosition("init"); }}) {
+    for (auto startAgain : {+[](TChessGame& board) { board.NewGame(); },
+                            +[](TChessGame& board) { board.SetPosition("init"); }}) {
         Board.NewGame();
         Play("e2e4");
         startAgain(Board);

@@ -1,5 +1,5 @@
-#include "BoardTesting.h"
 #include "ChessBrd/engine/Fen.h"
+#include "GameTesting.h"
 #include "support/Stockfish.h"
 
 #include <set>
@@ -23,7 +23,7 @@ const char* const KnownPositions[] = {
     "k7/8/1Q6/8/8/8/8/4K3 b - -",
 };
 
-std::set<std::string> BoardMoveNames(const TChessBrd& board) {
+std::set<std::string> BoardMoveNames(const TChessGame& board) {
     std::set<std::string> names;
     for (BoardMove move : BoardLegalMoves(board))
         names.insert(MoveName(move));
@@ -49,8 +49,7 @@ std::string Difference(const std::set<std::string>& from, const std::set<std::st
 // Every known position, then the positions of a seeded random game from each of them.
 std::vector<std::string> OraclePositions() {
     std::vector<std::string> fens(std::begin(KnownPositions), std::end(KnownPositions));
-    TChessBrd board;
-    board.SetAnimateMoves(false);
+    TChessGame board;
     unsigned seed = 1;
     for (const char* start : KnownPositions) {
         SetUpFen(board, start);
@@ -67,7 +66,7 @@ TEST(StockfishOracle, BoardAcceptsExactlyTheLegalMoves) {
     std::vector<std::map<std::string, std::uint64_t>> oracle = StockfishDivideEach(fens, 1);
     ASSERT_EQ(oracle.size(), fens.size()) << "stockfish stopped early";
 
-    TChessBrd board;
+    TChessGame board;
     for (std::size_t i = 0; i < fens.size(); ++i) {
         SetUpFen(board, fens[i]);
         std::set<std::string> accepted = BoardMoveNames(board);

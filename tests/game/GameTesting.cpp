@@ -1,0 +1,60 @@
+#include "GameTesting.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+EventLog::EventLog(TChessGame& game) : Game(game) {
+    game.SetObserver(this);
+}
+
+EventLog::~EventLog() {
+    Game.SetObserver(nullptr);
+}
+
+void EventLog::Add(const std::string& name) {
+    Names.push_back(name);
+    Shown.push_back(Game.Position());
+}
+
+std::string EventLog::Joined() const {
+    std::string joined;
+    for (const std::string& name : Names)
+        joined += (joined.empty() ? "" : " ") + name;
+    return joined;
+}
+
+void EventLog::Clear() {
+    Names.clear();
+    Shown.clear();
+}
+
+void GameTest::SetUpPosition(const std::string& fen) {
+    ASSERT_TRUE(SetUpFen(Board, fen)) << fen;
+}
+
+void GameTest::Play(const std::string& moves) {
+    std::istringstream names(moves);
+    for (std::string move; names >> move;)
+        ASSERT_TRUE(Make(move)) << move << " refused in " << BoardFen(Board);
+}
+
+std::vector<Snapshot> PlayRandomGame(TChessGame& game, unsigned seed, int plies) {
+    std::mt19937 random(seed);
+    std::vector<Snapshot> positions{SnapshotOf(game)};
+    for (int ply = 0; ply < plies; ++ply) {
+        std::vector<BoardMove> moves = BoardLegalMoves(game);
+        std::shuffle(moves.begin(), moves.end(), random);
+        bool moved = false;
+        for (auto [from, to] : moves) {
+            game.MakeMove(from, to);
+            if ((moved = game.HasLegalMove()))
+                break;
+            game.MoveBack();
+        }
+        if (!moved)
+            break;
+        positions.push_back(SnapshotOf(game));
+    }
+    return positions;
+}
