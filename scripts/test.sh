@@ -20,13 +20,13 @@ cmake --build build -j"$jobs"
 step "ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread -DKORTALO_WERROR=ON \
     >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_platform test_model
+cmake --build build-tsan -j"$jobs" --target test_platform test_board
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
-QT_QPA_PLATFORM=offscreen build-tsan/tests/test_model --gtest_filter='EngineControl.*:ChessThreadTest.*'
+QT_QPA_PLATFORM=offscreen build-tsan/tests/test_board --gtest_filter='EngineControl.*:ChessThreadTest.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
-test_programs=(test_engine test_model test_view test_platform test_app test_reliability test_pgn)
+test_programs=(test_engine test_model test_board test_view test_platform test_app test_reliability test_pgn)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=address,undefined \
     -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target "${test_programs[@]}"
