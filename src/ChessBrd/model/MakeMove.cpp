@@ -1,7 +1,6 @@
 #include "ChessBrd/model/ChessGame.h"
 
 #include <cctype>
-#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -33,16 +32,6 @@ bool IsPromotionLetter(char piece) {
         return false;
     }
 }
-
-struct RightsLost {
-    Square Sq;
-    CastleSet Rights;
-};
-
-constexpr RightsLost RightsLostBySquare[] = {
-    {E1, {WhiteKingSide, WhiteQueenSide}}, {H1, {WhiteKingSide}}, {A1, {WhiteQueenSide}},
-    {E8, {BlackKingSide, BlackQueenSide}}, {H8, {BlackKingSide}}, {A8, {BlackQueenSide}},
-};
 
 } // namespace
 
@@ -173,12 +162,12 @@ bool TChessGame::MoveCastlingRook(Square oldSq, Square newSq) {
     return false;
 }
 
+// A king or rook that leaves its square, or a rook taken on it, ends that castling.
 void TChessGame::RemoveCastlingRights(Square oldSq, Square newSq) {
-    std::uint8_t rights = FCastlingAllowed.ToByte();
-    for (const RightsLost& row : RightsLostBySquare)
-        if (row.Sq == oldSq || row.Sq == newSq)
-            rights &= std::uint8_t(~row.Rights.ToByte());
-    FCastlingAllowed = CastleSet(rights);
+    for (const CastlingMove& castling : CastlingMoves)
+        for (Square sq : {castling.KingFrom, castling.RookFrom})
+            if (sq == oldSq || sq == newSq)
+                FCastlingAllowed.Exclude(castling.Right);
 }
 
 bool TChessGame::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply) {
