@@ -1,6 +1,8 @@
 #include "uMain.h"
 
+#include "ChessBrd/pgn/PgnFile.h"
 #include "Fonts.h"
+#include "GameFiles.h"
 #include "Maker.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
@@ -8,7 +10,9 @@
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -85,6 +89,8 @@ void TFMain::ConnectCommands() {
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
     connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
+    connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
+    connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
     connect(Layout->Easy1, &QAction::triggered, this, &TFMain::Easy1Click);
@@ -246,6 +252,52 @@ void TFMain::MoveBack1Click() {
     ShowSideToMove();
 }
 
+void TFMain::OpenGame1Click() {
+    if (const QString path = AskFileToOpen(this); !path.isEmpty())
+        OpenGameFile(path);
+}
+
+void TFMain::SaveGame1Click() {
+    if (const QString path = AskFileToSave(this); !path.isEmpty())
+        SaveGameFile(path);
+}
+
+bool TFMain::OpenGameFile(const QString& path) {
+    std::string problem;
+    const auto games = ReadPgnFile(QFile::encodeName(path).toStdString(), problem);
+    if (!games) {
+        ReportFileProblem("Open Game", path, QString::fromStdString(problem));
+        return false;
+    }
+    PgnSyntaxError error;
+    const std::optional<TChessGame> game = ReplayPgnGame(games->front(), error);
+    if (!game) {
+        ReportFileProblem("Open Game", path,
+                          QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
+        return false;
+    }
+    LeaveBothSidesToUser();
+    Layout->ChessBrd1->LoadGame(*game);
+    PlayFromCurrentPosition();
+    return true;
+}
+
+bool TFMain::SaveGameFile(const QString& path) {
+    const TChessBrd& board = *Layout->ChessBrd1;
+    const std::string text =
+        WritePgnGame(board.Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
+    std::string problem;
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), text, problem)) {
+        ReportFileProblem("Save Game", path, QString::fromStdString(problem));
+        return false;
+    }
+    return true;
+}
+
+void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
+    QMessageBox::warning(this, title, QString("%1\n\n%2").arg(path, problem));
+}
+
 void TFMain::Exit1Click() {
     close();
 }
@@ -274,6 +326,13 @@ void TFMain::SelectLevel(QAction* item, int depth) {
     Layout->ChessBrd1->SetSearchDepth(depth);
     UncheckLevels();
     item->setChecked(true);
+}
+
+QString TFMain::LevelName() const {
+    for (const QAction* item : Layout->Level1->actions())
+        if (item->isChecked())
+            return item->text().remove('&');
+    return {};
 }
 
 void TFMain::UncheckLevels() {

@@ -25,6 +25,12 @@ public:
     // computer the other, and the user's side is at the bottom.
     void PlayFromCurrentPosition();
 
+    // The first game of a PGN file, played on from its last position; a file that cannot be
+    // read, or a game that breaks the rules, is reported and changes nothing.
+    bool OpenGameFile(const QString& path);
+    // The game from its first position to the one on show; a failure is reported.
+    bool SaveGameFile(const QString& path);
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -47,6 +53,8 @@ private:
     void NewGame1Click();
     void NewGameAsBlack1Click();
     void MoveBack1Click();
+    void OpenGame1Click();
+    void SaveGame1Click();
     void Exit1Click();
     void VeryEasy1Click();
     void Easy1Click();
@@ -57,6 +65,7 @@ private:
     void About1Click();
     void Label3Click();
     void SelectLevel(QAction* item, int depth);
+    QString LevelName() const;
     void UncheckLevels();
 
     // ---- Seats ----
@@ -76,6 +85,7 @@ private:
     void ShowMessage(const QColor& color, const QColor& textColor, const QString& caption);
     void ClearMessage();
     void ShowSideToMove();
+    void ReportFileProblem(const QString& title, const QString& path, const QString& problem);
 
     std::unique_ptr<Ui::TFMain> Layout;
     QSize OuterSize;

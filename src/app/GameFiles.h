@@ -1,0 +1,18 @@
+#pragma once
+
+// What the window needs to keep games in PGN files: the names and date a saved game records,
+// and the file dialogs' choices.
+
+#include "ChessBrd/pgn/PgnGame.h"
+
+#include <QString>
+
+class QWidget;
+
+// The user's name (the account's full name, else "Player") on the user's side, the computer's
+// with its level on the other, and today's date.
+PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName);
+
+// A path chosen in the desktop's file dialog, or empty when the user cancelled.
+QString AskFileToOpen(QWidget* parent);
+QString AskFileToSave(QWidget* parent);
