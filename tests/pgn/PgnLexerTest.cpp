@@ -91,8 +91,8 @@ TEST(PgnLexer, NamesTheLineOfEachProblemAndReadsTheNextGame) {
 }
 
 TEST(PgnLexer, ATextWithoutGamesHasNone) {
-    EXPECT_TRUE(SplitPgnGames("").empty());
-    EXPECT_TRUE(SplitPgnGames("\n  \n% only an escape\n").empty());
+    for (const char* text : {"", "\n  \n% only an escape\n", "1. {a comment} $3 (2. d4) 3..."})
+        EXPECT_TRUE(SplitPgnGames(text).empty()) << text;
 }
 
 } // namespace

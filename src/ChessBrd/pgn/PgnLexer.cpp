@@ -178,8 +178,8 @@ private:
     }
 
     bool ReadVariationMark(char c) {
-        Game();
-        InMovetext = true;
+        if (Open)
+            InMovetext = true;
         Advance();
         if (c == '(') {
             ++VariationDepth;
@@ -200,9 +200,8 @@ private:
         return true;
     }
 
+    // Move numbers and whatever a variation holds make no game of their own.
     bool ReadSymbol() {
-        PgnGameText& game = Game();
-        InMovetext = true;
         const int line = Line;
         std::string token;
         while (IsSymbolChar(Peek()) || Peek() == '*')
@@ -214,6 +213,8 @@ private:
         }
         if (VariationDepth > 0)
             return true;
+        PgnGameText& game = Game();
+        InMovetext = true;
         if (std::find(Results.begin(), Results.end(), token) != Results.end()) {
             game.Result = token;
             Open = false;
