@@ -247,7 +247,9 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
                           .arg(turn));
         EXPECT_GT(DifferingPixels(beforeMove, menuOpen, BannerUnderGameMenu.translated(Board)), 500)
             << "the Game menu did not open on turn " << turn;
-        openedWhileThinking = openedWhileThinking || ReadBoard(menuOpen) == afterWhite;
+        // The open menu covers part of rank 8; White's move and Black's answer show below it.
+        openedWhileThinking =
+            openedWhileThinking || ReadBoard(menuOpen).compare(8, 56, afterWhite, 8, 56) == 0;
         Keys("Escape");
         position = WaitForAnswer(afterWhite, 120000, QString("black-answers-move-%1").arg(turn));
         EXPECT_TRUE(IsOneBlackMove(afterWhite, position) || turn > 2)
