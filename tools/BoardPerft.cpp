@@ -1,6 +1,7 @@
 #include "BoardPerft.h"
 
 #include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/pgn/PgnGame.h"
 
 namespace {
 
@@ -9,20 +10,11 @@ const char StartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 
 } // namespace
 
 bool SetUpFen(TChessGame& game, const std::string& fen) {
-    std::optional<FenPosition> position = ParseFen(fen == "startpos" ? StartFen : fen);
-    if (!position)
-        return false;
-    // A new game first: the en passant square takes no None.
-    game.NewGame();
-    game.SetPosition(position->Placement);
-    game.SetWhiteToMove(position->WhiteToMove);
-    game.SetCastlingAllowed(position->Castling);
-    game.SetEnPassant(position->EnPassant);
-    return true;
+    return SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen);
 }
 
 std::string BoardFen(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
+    return FenOfGame(game);
 }
 
 std::vector<BoardMove> BoardLegalMoves(const TChessGame& game) {

@@ -1,21 +1,12 @@
 // The PGN side of kortalo-tool: every game of a file read with the game's reader, its last
 // position or the reader's complaint, and with --write the games again through the writer.
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "Commands.h"
 
 #include <cstdio>
-
-namespace {
-
-std::string LastPositionFen(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
-}
-
-} // namespace
 
 int RunPgn(const Arguments& arguments) {
     const bool write = arguments.size() == 2 && arguments[1] == "--write";
@@ -40,7 +31,7 @@ int RunPgn(const Arguments& arguments) {
         } else if (write) {
             std::printf("%s\n", WritePgnGame(*game, HeaderOf((*games)[i])).c_str());
         } else {
-            std::printf("game %zu: %s\n", i + 1, LastPositionFen(*game).c_str());
+            std::printf("game %zu: %s\n", i + 1, FenOfGame(*game).c_str());
         }
     }
     return failures == 0 ? 0 : 1;

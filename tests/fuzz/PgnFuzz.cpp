@@ -1,7 +1,6 @@
 // Reads the bytes as a PGN file and checks that every game the reader accepts is written and read
 // back to the same moves and the same position.
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
 
@@ -16,10 +15,6 @@ void Check(bool holds, const char* what) {
         std::fprintf(stderr, "invariant broken: %s\n", what);
         std::abort();
     }
-}
-
-std::string FenOf(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }
 
 } // namespace
@@ -40,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(again.size() == 1, "a written game reads back as one game");
         const std::optional<TChessGame> reread = ReplayPgnGame(again[0], error);
         Check(reread.has_value(), "a written game reads back");
-        Check(FenOf(*reread) == FenOf(*replayed), "a written game reaches the same position");
+        Check(FenOfGame(*reread) == FenOfGame(*replayed),
+              "a written game reaches the same position");
         Check(again[0].Moves.size() == game.Moves.size(), "a written game keeps its moves");
     }
     return 0;

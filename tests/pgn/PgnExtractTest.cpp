@@ -43,7 +43,7 @@ std::vector<std::string> OurFinalPositions(const std::vector<PgnGameText>& games
         const std::optional<TChessGame> game = ReplayPgnGame(text, error);
         EXPECT_TRUE(game) << "line " << error.Line << ": " << error.Message;
         if (game)
-            fens.push_back(PlacementSideAndRights(FenOf(*game)));
+            fens.push_back(PlacementSideAndRights(FenOfGame(*game)));
     }
     return fens;
 }

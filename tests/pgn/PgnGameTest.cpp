@@ -33,7 +33,7 @@ TEST(PgnGame, WrittenGamesReadBackToTheSameMovesAndPosition) {
         ASSERT_EQ(again.size(), 1u) << written;
         const std::optional<TChessGame> replayed = ReplayPgnGame(again[0], error);
         ASSERT_TRUE(replayed) << written << "line " << error.Line << ": " << error.Message;
-        EXPECT_EQ(FenOf(*replayed), FenOf(*game)) << written;
+        EXPECT_EQ(FenOfGame(*replayed), FenOfGame(*game)) << written;
         EXPECT_EQ(again[0].Moves.size(), text.Moves.size()) << written;
         EXPECT_EQ(again[0].Tag("White"), text.Tag("White"));
         EXPECT_EQ(again[0].Tag("FEN").empty(), text.Tag("FEN").empty()) << written;

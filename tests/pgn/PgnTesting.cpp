@@ -1,7 +1,5 @@
 #include "pgn/PgnTesting.h"
 
-#include "ChessBrd/engine/Fen.h"
-#include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnFile.h"
 
 #include <cstdlib>
@@ -26,10 +24,6 @@ std::filesystem::path TemporaryFolder() {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
-}
-
-std::string FenOf(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }
 
 int RunPgnExtract(const std::string& arguments) {

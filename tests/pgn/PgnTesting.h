@@ -1,7 +1,7 @@
 #pragma once
 
-// What the PGN tests share: their sample file, a fresh folder for the files they write, a
-// game's position as FEN and Debian's pgn-extract as a second opinion.
+// What the PGN tests share: their sample file, a fresh folder for the files they write and
+// Debian's pgn-extract as a second opinion.
 
 #include "ChessBrd/pgn/PgnLexer.h"
 
@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
-class TChessGame;
-
 std::string AnnotatedPgn();
 std::vector<PgnGameText> ReadTestFile(const std::string& path);
 // A new empty folder for one test.
 std::filesystem::path TemporaryFolder();
-// The position on the board, side, rights and en passant square.
-std::string FenOf(const TChessGame& game);
 // Runs pgn-extract with the arguments; its exit code.
 int RunPgnExtract(const std::string& arguments);

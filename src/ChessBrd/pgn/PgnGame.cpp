@@ -129,6 +129,10 @@ bool SetUpGameFromFen(TChessGame& game, const std::string& fen) {
     return true;
 }
 
+std::string FenOfGame(const TChessGame& game) {
+    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
+}
+
 PgnHeader HeaderOf(const PgnGameText& text) {
     PgnHeader header;
     for (auto [name, field] : {std::pair{"Event", &header.Event},

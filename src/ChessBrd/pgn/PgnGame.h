@@ -24,6 +24,9 @@ struct PgnHeader {
 // is no position.
 bool SetUpGameFromFen(TChessGame& game, const std::string& fen);
 
+// The position on show as FEN: placement, side, castling rights and en passant square.
+std::string FenOfGame(const TChessGame& game);
+
 // The header a game's text gives, "?" for what it leaves out.
 PgnHeader HeaderOf(const PgnGameText& text);
 
