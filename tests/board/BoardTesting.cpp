@@ -19,20 +19,7 @@ EventLog::EventLog(TChessBrd& board) : Board(board) {
 }
 
 void EventLog::Add(const std::string& name) {
-    Names.push_back(name);
-    Shown.push_back(Board.Position());
-}
-
-std::string EventLog::Joined() const {
-    std::string joined;
-    for (const std::string& name : Names)
-        joined += (joined.empty() ? "" : " ") + name;
-    return joined;
-}
-
-void EventLog::Clear() {
-    Names.clear();
-    Shown.clear();
+    Record(name, Board.Position());
 }
 
 bool SetUpFen(TChessBrd& board, const std::string& fen) {

@@ -5,6 +5,7 @@
 
 #include "BoardPerft.h"
 #include "ChessBrd/ChessBrd.h"
+#include "support/EventRecord.h"
 #include "support/NamedMoves.h"
 #include "support/Snapshot.h"
 
@@ -14,14 +15,9 @@
 
 // Every event the board fires, in order, as "LegalMove", "Capture:p", ..., with the Position
 // shown at that moment.
-class EventLog {
+class EventLog : public TEventRecord {
 public:
     explicit EventLog(TChessBrd& board);
-    std::string Joined() const;
-    void Clear();
-
-    std::vector<std::string> Names;
-    std::vector<std::string> Shown;
 
 private:
     void Add(const std::string& name);

@@ -13,20 +13,7 @@ EventLog::~EventLog() {
 }
 
 void EventLog::Add(const std::string& name) {
-    Names.push_back(name);
-    Shown.push_back(Game.Position());
-}
-
-std::string EventLog::Joined() const {
-    std::string joined;
-    for (const std::string& name : Names)
-        joined += (joined.empty() ? "" : " ") + name;
-    return joined;
-}
-
-void EventLog::Clear() {
-    Names.clear();
-    Shown.clear();
+    Record(name, Game.Position());
 }
 
 void GameTest::SetUpPosition(const std::string& fen) {

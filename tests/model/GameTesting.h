@@ -5,6 +5,7 @@
 
 #include "BoardPerft.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "support/EventRecord.h"
 #include "support/NamedMoves.h"
 #include "support/Snapshot.h"
 
@@ -14,15 +15,10 @@
 
 // Every event the game reports, in order, as "LegalMove", "Capture:p", ..., named as the
 // board control's events are, with the Position at that moment.
-class EventLog : public TGameObserver {
+class EventLog : public TGameObserver, public TEventRecord {
 public:
     explicit EventLog(TChessGame& game);
     ~EventLog() override;
-    std::string Joined() const;
-    void Clear();
-
-    std::vector<std::string> Names;
-    std::vector<std::string> Shown;
 
 private:
     void OnLegalMove(Square, Square) override { Add("LegalMove"); }
