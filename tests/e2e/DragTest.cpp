@@ -20,12 +20,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Reader.IsUsable()) << Settings().PieceSet.toStdString();
         ASSERT_TRUE(X.IsRunning()) << "Xvfb did not start";
-        QProcessEnvironment environment = X.Environment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        Game.setProcessEnvironment(environment);
-        Game.setProcessChannelMode(QProcess::ForwardedChannels);
-        Game.start(Settings().Game, {});
-        ASSERT_TRUE(Game.waitForStarted(5000)) << Settings().Game.toStdString();
+        ASSERT_TRUE(X.StartGame(Game, Settings().Game)) << Settings().Game.toStdString();
         ASSERT_TRUE(CloseWithKey(AboutTitle, "Return", 15000)) << "no About dialog at start";
         const auto main = X.WaitForWindow(MainTitle, 5000);
         ASSERT_TRUE(main);

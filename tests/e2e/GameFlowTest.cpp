@@ -62,12 +62,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Reader.IsUsable()) << Settings().PieceSet.toStdString();
         ASSERT_TRUE(X.IsRunning()) << "Xvfb did not start";
-        QProcessEnvironment environment = X.Environment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        Game.setProcessEnvironment(environment);
-        Game.setProcessChannelMode(QProcess::ForwardedChannels);
-        Game.start(Settings().Game, {});
-        ASSERT_TRUE(Game.waitForStarted(5000)) << Settings().Game.toStdString();
+        ASSERT_TRUE(X.StartGame(Game, Settings().Game)) << Settings().Game.toStdString();
     }
     void TearDown() override {
         if (Game.state() != QProcess::NotRunning) {

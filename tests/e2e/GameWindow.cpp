@@ -19,12 +19,7 @@ bool IsOfSide(bool white, char piece) {
 void GameWindowTest::SetUp() {
     ASSERT_TRUE(Reader.IsUsable()) << Settings().PieceSet.toStdString();
     ASSERT_TRUE(X.IsRunning()) << "Xvfb did not start";
-    QProcessEnvironment environment = X.Environment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    Game.setProcessEnvironment(environment);
-    Game.setProcessChannelMode(QProcess::ForwardedChannels);
-    Game.start(Settings().Game, {});
-    ASSERT_TRUE(Game.waitForStarted(5000)) << Settings().Game.toStdString();
+    ASSERT_TRUE(X.StartGame(Game, Settings().Game)) << Settings().Game.toStdString();
     const auto about = X.WaitForWindow(AboutTitle, 15000);
     ASSERT_TRUE(about) << "no About dialog at start";
     ASSERT_TRUE(Xdotool({"windowfocus", "--sync", *about}));

@@ -67,13 +67,9 @@ TEST(ScaleTest, GameStartsSharpAtRatioTwo) {
     const X11Session x(QSize(1280, 1200));
     ASSERT_TRUE(x.IsRunning()) << "Xvfb did not start";
     QProcess game;
-    QProcessEnvironment environment = x.Environment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("QT_SCALE_FACTOR", QString::number(Ratio));
-    game.setProcessEnvironment(environment);
-    game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(Settings().Game, {});
-    ASSERT_TRUE(game.waitForStarted(5000)) << Settings().Game.toStdString();
+    QProcessEnvironment scaled;
+    scaled.insert("QT_SCALE_FACTOR", QString::number(Ratio));
+    ASSERT_TRUE(x.StartGame(game, Settings().Game, scaled)) << Settings().Game.toStdString();
 
     const auto about = x.WaitForWindow("^Kortalo - ", 15000);
     ASSERT_TRUE(about) << "no About dialog at start";

@@ -31,6 +31,17 @@ QProcessEnvironment X11Session::Environment() const {
     return environment;
 }
 
+bool X11Session::StartGame(QProcess& game, const QString& program,
+                           const QProcessEnvironment& extra) const {
+    QProcessEnvironment environment = Environment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert(extra);
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(program, {});
+    return game.waitForStarted(5000);
+}
+
 std::optional<QString> X11Session::Run(const QString& program, const QStringList& arguments,
                                        int timeoutMs) const {
     QProcess tool;

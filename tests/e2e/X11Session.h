@@ -22,6 +22,11 @@ public:
     // The environment for a program on this display: the parent's, with DISPLAY replaced.
     QProcessEnvironment Environment() const;
 
+    // Starts the game on this display as an X client, its output on the test's; the extra
+    // variables join its environment. False when it does not start.
+    bool StartGame(QProcess& game, const QString& program,
+                   const QProcessEnvironment& extra = {}) const;
+
     // Runs a tool to its end and gives its standard output; nothing when it fails.
     std::optional<QString> Run(const QString& program, const QStringList& arguments,
                                int timeoutMs = 10000) const;
