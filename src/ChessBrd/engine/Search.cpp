@@ -20,9 +20,7 @@ void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
     FNodes = 0;
     FSelectiveDepth = 0;
     FollowingLine = true;
-    for (int depth = 1; depth <= searchDepth; ++depth) {
-        if (Stopped())
-            continue;
+    for (int depth = 1; depth <= searchDepth && !Stopped(); ++depth) {
         FollowingLine = true;
         const int score = AlphaBeta(-Infinity, Infinity, depth);
         if (!Stopped())
