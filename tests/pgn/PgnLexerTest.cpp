@@ -59,6 +59,21 @@ TEST(PgnLexer, AGameWithoutResultEndsAtTheNextTags) {
     EXPECT_EQ(SanOf(games[1]), (std::vector<std::string>{"d4"}));
 }
 
+TEST(PgnLexer, ReadsEveryTagNameAPgnSymbolMakes) {
+    for (const char* name : {"X-GNOME-BlackAI", "A_b+c#d=e:f-g", "9th_round", "_Private"}) {
+        const std::vector<PgnGameText> games =
+            SplitPgnGames("[" + std::string(name) + " \"v\"]\n1. e4 *\n");
+        ASSERT_EQ(games.size(), 1u) << name;
+        EXPECT_FALSE(games[0].Error) << name;
+        EXPECT_EQ(games[0].Tag(name), "v") << name;
+    }
+    for (const char* text : {"[-Name \"v\"]", "[Na/me \"v\"]", "[Na!me \"v\"]"}) {
+        const std::vector<PgnGameText> games = SplitPgnGames(text);
+        ASSERT_EQ(games.size(), 1u) << text;
+        EXPECT_TRUE(games[0].Error) << text;
+    }
+}
+
 struct BrokenText {
     const char* Text;
     int Line;
