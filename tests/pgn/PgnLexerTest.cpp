@@ -59,6 +59,21 @@ TEST(PgnLexer, AGameWithoutResultEndsAtTheNextTags) {
     EXPECT_EQ(SanOf(games[1]), (std::vector<std::string>{"d4"}));
 }
 
+TEST(PgnLexer, ReadsEveryTagNameAPgnSymbolMakes) {
+    for (const char* name : {"X-GNOME-BlackAI", "A_b+c#d=e:f-g", "9th_round", "_Private"}) {
+        const std::vector<PgnGameText> games =
+            SplitPgnGames("[" + std::string(name) + " \"v\"]\n1. e4 *\n");
+        ASSERT_EQ(games.size(), 1u) << name;
+        EXPECT_FALSE(games[0].Error) << name;
+        EXPECT_EQ(games[0].Tag(name), "v") << name;
+    }
+    for (const char* text : {"[-Name \"v\"]", "[Na/me \"v\"]", "[Na!me \"v\"]"}) {
+        const std::vector<PgnGameText> games = SplitPgnGames(text);
+        ASSERT_EQ(games.size(), 1u) << text;
+        EXPECT_TRUE(games[0].Error) << text;
+    }
+}
+
 struct BrokenText {
     const char* Text;
     int Line;
@@ -76,6 +91,11 @@ TEST(PgnLexer, NamesTheLineOfEachProblemAndReadsTheNextGame) {
         {"1. e4\n2. \x01\x02 e5\n", 2, "unexpected character"},
         {"1. e4 (1. d4 [Event \"y\"])\n", 1, "a tag pair inside a variation"},
         {"1. e4 e5 17\n", 1, "a number where a move belongs: 17"},
+        {"1 e4 e5 2 *\n", 1, "a number where a move belongs: 2"},
+        {"[Event \"x\"]\n1. e4 e5 1-0 2. Nf3\n", 2, "a result in the middle of the moves: 1-0"},
+        {"1. e4 e5 *\n2. Nf3\n", 1, "a result in the middle of the moves: *"},
+        {"1. e4 (1. d4 --) Z0\n", 1, "a null move in the main line: Z0"},
+        {"1. e4 e5\n2. -- Nc6\n", 2, "a null move in the main line: --"},
     };
     for (const BrokenText& broken : cases) {
         const std::string text = std::string(broken.Text) + "\n[Event \"next\"]\n1. c4 *\n";
@@ -88,6 +108,67 @@ TEST(PgnLexer, NamesTheLineOfEachProblemAndReadsTheNextGame) {
         EXPECT_FALSE(games.back().Error) << broken.Text;
         EXPECT_EQ(SanOf(games.back()), (std::vector<std::string>{"c4"})) << broken.Text;
     }
+}
+
+// Each game as one line: its first line, tags, moves with their lines, result and error.
+std::vector<std::string> Described(const std::vector<PgnGameText>& games) {
+    std::vector<std::string> lines;
+    for (const PgnGameText& game : games) {
+        std::string line = std::to_string(game.FirstLine) + ":";
+        for (const PgnTag& tag : game.Tags)
+            line += " [" + tag.Name + " " + tag.Value + "]";
+        for (const PgnMoveToken& move : game.Moves)
+            line += " " + move.San + "@" + std::to_string(move.Line);
+        line += " " + game.Result;
+        if (game.Error)
+            line += " error " + std::to_string(game.Error->Line) + ": " + game.Error->Message;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string WithLineEnds(const std::string& text, const std::string& lineEnd) {
+    std::string converted;
+    for (char c : text)
+        converted += c == '\n' ? lineEnd : std::string(1, c);
+    return converted;
+}
+
+TEST(PgnLexer, EveryLineEndAndAByteOrderMarkGiveTheSameGamesAndLines) {
+    const std::string text = "[Event \"a\"]\n"
+                             "[Site \"here\"]\n"
+                             "\n"
+                             "1. e4 ; to the line's end 1. d4\n"
+                             "e5 2. Nf3 {a comment\nover two lines} Nc6 *\n"
+                             "\n"
+                             "[Event \"b\"]\n"
+                             "% an escaped line\n"
+                             "1. d4 d5\n"
+                             "2. c4 e5 17\n"
+                             "[Event \"c\"]\n"
+                             "1. c4 c5 1-0\n"
+                             "2. Nc3\n"
+                             "\n"
+                             "[Event \"d\"]\n"
+                             "1. g3 *\n";
+    const std::vector<std::string> expected = {
+        "1: [Event a] [Site here] e4@4 e5@5 Nf3@5 Nc6@6 *",
+        "8: [Event b] d4@10 d5@10 c4@11 e5@11  error 11: a number where a move belongs: 17",
+        "12: [Event c] c4@13 c5@13 1-0 error 13: a result in the middle of the moves: 1-0",
+        "16: [Event d] g3@17 *",
+    };
+    const struct {
+        const char* Name;
+        std::string Text;
+    } variants[] = {
+        {"LF", text},
+        {"CRLF", WithLineEnds(text, "\r\n")},
+        {"CR", WithLineEnds(text, "\r")},
+        {"BOM and LF", "\xEF\xBB\xBF" + text},
+        {"BOM and CRLF", "\xEF\xBB\xBF" + WithLineEnds(text, "\r\n")},
+    };
+    for (const auto& variant : variants)
+        EXPECT_EQ(Described(SplitPgnGames(variant.Text)), expected) << variant.Name;
 }
 
 TEST(PgnLexer, ATextWithoutGamesHasNone) {

@@ -19,19 +19,47 @@ bool IsSymbolChar(char c) {
     return IsSymbolStart(c) || std::string_view("_+#=:-/!?").find(c) != std::string_view::npos;
 }
 
+// A tag name may hold every character of a PGN symbol, as in X-GNOME-BlackAI.
+bool IsTagNameChar(char c) {
+    return IsSymbolStart(c) || std::string_view("_+#=:-").find(c) != std::string_view::npos;
+}
+
 bool IsMoveNumber(std::string_view token) {
     return !token.empty() && std::all_of(token.begin(), token.end(), IsDigit);
 }
 
+bool IsResult(std::string_view token) {
+    return std::find(Results.begin(), Results.end(), token) != Results.end();
+}
+
+// Analysis exports pass a turn in a variation with "--" or "Z0"; a game cannot be played on
+// from it.
+bool IsNullMove(std::string_view token) {
+    while (!token.empty() && std::string_view("+#!?").find(token.back()) != std::string_view::npos)
+        token.remove_suffix(1);
+    return token == "--" || token == "Z0";
+}
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 class TPgnLexer {
 public:
-    explicit TPgnLexer(std::string_view text) : Text(text) {}
+    explicit TPgnLexer(std::string_view text) : Text(text) {
+        if (Text.starts_with(ByteOrderMark))
+            Text.remove_prefix(ByteOrderMark.size());
+    }
 
     std::vector<PgnGameText> Games() {
         while (SkipSpace()) {
+            if (ResultLine > 0 && BlankLineCrossed)
+                CloseGame();
             if (!ReadItem()) {
                 SkipToNextTagLine();
-                Open = false;
+                CloseGame();
             }
         }
         return std::move(Found);
@@ -44,33 +72,47 @@ private:
     int VariationDepth = 0;
     bool Open = false;       // a game is being read
     bool InMovetext = false; // its tags are behind it
+    // The line of the result that ended the open game's moves; 0 before it. Only tags or a
+    // blank line may follow it: more moves mean a result in the middle of the game.
+    int ResultLine = 0;
+    bool BlankLineCrossed = false; // by the last SkipSpace
     std::vector<PgnGameText> Found;
 
-    char Peek() const { return At < Text.size() ? Text[At] : '\0'; }
-    bool AtLineStart() const { return At == 0 || Text[At - 1] == '\n'; }
+    char Peek(std::size_t ahead = 0) const {
+        return At + ahead < Text.size() ? Text[At + ahead] : '\0';
+    }
+    bool AtLineStart() const { return At == 0 || IsLineEnd(Text[At - 1]); }
 
+    // CR, LF and CRLF each end a line.
     void Advance() {
-        if (Text[At] == '\n')
+        if (Text[At] == '\n' || (Text[At] == '\r' && Peek(1) != '\n'))
             ++Line;
         ++At;
     }
 
     // False at the end of the text.
     bool SkipSpace() {
+        BlankLineCrossed = false;
+        int lineEnds = 0;
         while (At < Text.size()) {
             const char c = Text[At];
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            if (c == ' ' || c == '\t' || IsLineEnd(c)) {
+                const int line = Line;
                 Advance();
-            else if (c == '%' && AtLineStart())
+                lineEnds += Line - line;
+                BlankLineCrossed = BlankLineCrossed || lineEnds >= 2;
+            } else if (c == '%' && AtLineStart()) {
                 SkipLine();
-            else
+                lineEnds = 0;
+            } else {
                 return true;
+            }
         }
         return false;
     }
 
     void SkipLine() {
-        while (At < Text.size() && Text[At] != '\n')
+        while (At < Text.size() && !IsLineEnd(Text[At]))
             Advance();
     }
 
@@ -91,8 +133,15 @@ private:
         return Found.back();
     }
 
-    bool Fail(std::string message) {
-        Game().Error = PgnSyntaxError{Line, std::move(message)};
+    void CloseGame() {
+        Open = false;
+        ResultLine = 0;
+    }
+
+    bool Fail(std::string message) { return FailAt(Line, std::move(message)); }
+
+    bool FailAt(int line, std::string message) {
+        Game().Error = PgnSyntaxError{line, std::move(message)};
         return false;
     }
 
@@ -108,11 +157,13 @@ private:
             SkipLine();
             return true;
         }
+        if (ResultLine > 0)
+            return FailAt(ResultLine, "a result in the middle of the moves: " + Game().Result);
         if (c == '(' || c == ')')
             return ReadVariationMark(c);
         if (c == '$')
             return SkipNag();
-        if (c == '*' || IsSymbolStart(c))
+        if (c == '*' || IsSymbolStart(c) || (c == '-' && Peek(1) == '-'))
             return ReadSymbol();
         if (c == '!' || c == '?') {
             while (Peek() == '!' || Peek() == '?')
@@ -128,13 +179,14 @@ private:
         if (Open && VariationDepth > 0)
             return Fail("a tag pair inside a variation");
         if (Open && InMovetext)
-            Open = false; // a tag after moves begins the next game
+            CloseGame(); // a tag after moves begins the next game
         PgnGameText& game = Game();
         Advance();
         SkipBlanks();
         PgnTag tag;
-        while (IsSymbolStart(Peek()) || Peek() == '_')
-            tag.Name += Text[At++];
+        if (IsSymbolStart(Peek()) || Peek() == '_')
+            while (IsTagNameChar(Peek()))
+                tag.Name += Text[At++];
         SkipBlanks();
         if (tag.Name.empty() || Peek() != '"')
             return Fail("a tag pair needs a name and a quoted value");
@@ -142,7 +194,7 @@ private:
         while (Peek() != '"') {
             if (Peek() == '\\' && At + 1 < Text.size())
                 Advance();
-            if (Peek() == '\n' || At >= Text.size())
+            if (IsLineEnd(Peek()) || At >= Text.size())
                 return Fail("a tag's value is not closed");
             tag.Value += Text[At];
             Advance();
@@ -200,28 +252,62 @@ private:
         return true;
     }
 
+    // The word that starts after the white space ahead, read without moving on.
+    std::string_view WordAhead() const {
+        std::size_t from = At;
+        while (from < Text.size() &&
+               std::string_view(" \t\r\n").find(Text[from]) != std::string_view::npos)
+            ++from;
+        std::size_t to = from;
+        while (to < Text.size() && IsSymbolChar(Text[to]))
+            ++to;
+        return Text.substr(from, to - from);
+    }
+
+    // "12 Nf3" numbers the move as "12. Nf3" does; a number that no move follows is misplaced.
+    bool MoveFollows() const {
+        const std::string_view word = WordAhead();
+        return (word.starts_with("--") || (!word.empty() && IsSymbolStart(word.front()))) &&
+               !IsMoveNumber(word) && !IsResult(word);
+    }
+
+    // "exd6 e.p." names the en passant capture that "exd6" already is.
+    bool SkipEnPassantMark(std::string_view token) {
+        if (token != "e" || Text.substr(At, 3) != ".p.")
+            return false;
+        for (int i = 0; i < 3; ++i)
+            Advance();
+        return true;
+    }
+
     // Move numbers and whatever a variation holds make no game of their own.
     bool ReadSymbol() {
         const int line = Line;
         std::string token;
         while (IsSymbolChar(Peek()) || Peek() == '*')
             token += Text[At++];
+        if (SkipEnPassantMark(token))
+            return true;
         if (IsMoveNumber(token) && Peek() == '.') {
             while (Peek() == '.')
                 Advance();
             return true;
         }
+        if (IsMoveNumber(token) && MoveFollows())
+            return true;
         if (VariationDepth > 0)
             return true;
         PgnGameText& game = Game();
         InMovetext = true;
-        if (std::find(Results.begin(), Results.end(), token) != Results.end()) {
+        if (IsResult(token)) {
             game.Result = token;
-            Open = false;
+            ResultLine = line;
             return true;
         }
         if (IsMoveNumber(token))
             return Fail("a number where a move belongs: " + token);
+        if (IsNullMove(token))
+            return FailAt(line, "a null move in the main line: " + token);
         game.Moves.push_back({token, line});
         return true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The text layer of PGN: splits a file into games, each with its tag pairs and the moves of its
-// main line as written. Comments, variations, NAGs, move numbers and escape lines are skipped;
-// nothing here knows the rules. Standard library only.
+// main line as written. Comments, variations (null moves in them too), NAGs, move numbers and
+// escape lines are skipped; nothing here knows the rules. Standard library only.
 
 #include <optional>
 #include <string>
@@ -37,5 +37,7 @@ struct PgnGameText {
 };
 
 // Every game of the text, in order. A problem in one game does not stop the next one, which
-// begins at the next line that opens with a tag.
+// begins at the next line that opens with a tag. CR, LF and CRLF each end a line, and a leading
+// byte-order mark is no part of the text. A game's moves end at its result: what follows it
+// before a blank line or the next tags is an error at the result's line.
 std::vector<PgnGameText> SplitPgnGames(std::string_view text);
