@@ -160,14 +160,32 @@ int CreateTemporaryFile(const std::filesystem::path& folder, std::string& tempor
     return mkstemp(temporary.data());
 }
 
-bool WriteTemporaryFile(int descriptor, mode_t mode, const std::string& text, std::string& error) {
+bool WriteTemporaryFile(int descriptor, const std::string& temporary, mode_t mode,
+                        const std::string& text, std::string& error) {
     const bool written =
         fchmod(descriptor, mode) == 0 && WriteAllAt(descriptor, text) && fsync(descriptor) == 0;
     if (!written)
         error = Reason();
     if (close(descriptor) != 0 && written)
         error = Reason();
+    if (!error.empty())
+        std::remove(temporary.c_str());
     return error.empty();
+}
+
+// A file that cannot be replaced, such as one mounted on its own, can still be written over.
+bool MoveIntoPlace(const std::string& temporary, const std::filesystem::path& file,
+                   bool overwritable, const std::string& text, std::string& error) {
+    if (std::rename(temporary.c_str(), file.c_str()) == 0)
+        return true;
+    const std::string replaceFailure = Reason();
+    std::remove(temporary.c_str());
+    if (overwritable && WriteInPlace(file, text, error))
+        return true;
+    error = overwritable
+                ? "cannot replace the file (" + replaceFailure + "), nor write over it: " + error
+                : replaceFailure;
+    return false;
 }
 
 } // namespace
@@ -226,13 +244,6 @@ bool SaveTextFile(const std::string& path, const std::string& text, std::string&
         error = overwritable ? refusal + ", nor write over the file: " + error : refusal;
         return false;
     }
-    if (WriteTemporaryFile(descriptor, NewFileMode(existing), text, error) &&
-        std::rename(temporary.c_str(), file->c_str()) == 0)
-        return true;
-    // A file that cannot be replaced, such as one mounted on its own, can still be written over.
-    const bool renameFailed = error.empty();
-    if (renameFailed)
-        error = Reason();
-    std::remove(temporary.c_str());
-    return renameFailed && overwritable && WriteInPlace(*file, text, error);
+    return WriteTemporaryFile(descriptor, temporary, NewFileMode(existing), text, error) &&
+           MoveIntoPlace(temporary, *file, overwritable, text, error);
 }
