@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -36,9 +35,14 @@ QString AskFileToOpen(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent, "Open Game", QString(), PgnFilter);
 }
 
+// The dialog adds the suffix itself, so that it asks before replacing the file actually
+// saved. The desktop's own dialog would ask about the name as typed and get the suffix only
+// afterwards, so Qt's dialog is used.
 QString AskFileToSave(QWidget* parent) {
-    QString path = QFileDialog::getSaveFileName(parent, "Save Game", "game.pgn", PgnFilter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += ".pgn";
-    return path;
+    QFileDialog dialog(parent, "Save Game", QString(), PgnFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix("pgn");
+    dialog.selectFile("game.pgn");
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

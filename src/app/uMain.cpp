@@ -287,7 +287,7 @@ bool TFMain::SaveGameFile(const QString& path) {
     const std::string text =
         WritePgnGame(board.Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
     std::string problem;
-    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), text, problem)) {
+    if (!SaveTextFile(QFile::encodeName(path).toStdString(), text, problem)) {
         ReportFileProblem("Save Game", path, QString::fromStdString(problem));
         return false;
     }

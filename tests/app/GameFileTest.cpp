@@ -2,11 +2,55 @@
 #include "ModalCloser.h"
 #include "support/Pump.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
+
+// Uses the Save dialog as a person would: types a name and accepts it, answers the dialog's
+// question whether to replace a file, and cancels when the dialog stays open after a "No".
+class SaveDialogUser {
+public:
+    SaveDialogUser(const QString& typed, QMessageBox::StandardButton answer)
+        : Typed(typed), Answer(answer) {
+        QObject::connect(&Poll, &QTimer::timeout, [this] { Act(); });
+        Poll.start(5);
+    }
+
+    QStringList Questions;
+
+private:
+    void Act() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+            Questions << question->text();
+            question->button(Answer)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (std::exchange(NameGiven, true)) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(Typed);
+            // Accepting asks its question in a loop of its own, which this timer must reach.
+            QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept,
+                                      Qt::QueuedConnection);
+        }
+    }
+
+    QString Typed;
+    QMessageBox::StandardButton Answer;
+    bool NameGiven = false;
+    QTimer Poll;
+};
 
 // Games kept in files: what is saved opens again where it stood, with the user on the side to
 // move, and a file that cannot be opened or written is reported and changes nothing.
@@ -27,6 +71,11 @@ protected:
     };
     Shown Now() {
         return {Board().Position(), Board().WhiteToMove(), Board().LastMove(), Board().LastWhite()};
+    }
+
+    QByteArray Contents(const char* name) const {
+        QFile file(PathOf(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir Folder;
@@ -72,6 +121,25 @@ TEST_F(GameFileTest, AFailedSaveIsReportedAndLeavesNoFile) {
     EXPECT_FALSE(Window.SaveGameFile(PathOf("no-such-folder/game.pgn")));
     EXPECT_EQ(closer.Seen, QStringList{"QMessageBox"});
     EXPECT_TRUE(QDir(Folder.path()).isEmpty());
+}
+
+// A name typed without ".pgn" is saved with it, and the dialog asks about that file before
+// replacing it; the dialog keeps its memory out of the user's settings.
+TEST_F(GameFileTest, SavingAsANameWithoutTheSuffixAsksBeforeReplacingTheFileWithIt) {
+    QStandardPaths::setTestModeEnabled(true);
+    const struct {
+        QMessageBox::StandardButton Answer;
+        bool Replaced;
+    } answers[] = {{QMessageBox::No, false}, {QMessageBox::Yes, true}};
+    for (const auto& row : answers) {
+        WriteFile("game.pgn", "old");
+        SaveDialogUser user(PathOf("game"), row.Answer);
+        Item("SaveGame1").trigger();
+        EXPECT_EQ(user.Questions.join(" | ").toStdString(),
+                  "game.pgn already exists.\nDo you want to replace it?");
+        EXPECT_EQ(Contents("game.pgn").left(7), row.Replaced ? "[Event " : "old");
+        EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"game.pgn"});
+    }
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(PgnFile, WritesWholeOrNotAtAll) {
     std::ofstream(path) << "old";
     chmod(path.c_str(), 0640);
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "new game\n", error)) << error;
+    ASSERT_TRUE(SaveTextFile(path, "new game\n", error)) << error;
     std::ifstream file(path);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "new game\n");
     struct stat status {};
@@ -149,8 +149,9 @@ TEST(PgnFile, WritesWholeOrNotAtAll) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 
-    EXPECT_FALSE(WriteFileAtomically((folder / "no-such-folder" / "g.pgn").string(), "x", error));
-    EXPECT_EQ(error, "No such file or directory");
+    EXPECT_FALSE(SaveTextFile((folder / "no-such-folder" / "g.pgn").string(), "x", error));
+    EXPECT_EQ(error, "cannot create a file in the folder " + (folder / "no-such-folder").string() +
+                         ": No such file or directory");
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,33 +22,170 @@ bool LooksLikeText(const std::string& contents) {
     });
 }
 
-std::string Reason() {
-    return std::strerror(errno);
+std::string Reason(int code = errno) {
+    return std::strerror(code);
+}
+
+// Saving changes the file a link leads to and keeps the link; a link that leads nowhere yet
+// creates its target.
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path, std::string& error) {
+    constexpr int MostLinks = 40;
+    for (int links = 0; links < MostLinks; ++links) {
+        std::error_code code;
+        if (!std::filesystem::is_symlink(path, code))
+            return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, code);
+        if (code) {
+            error = "cannot follow the link " + path.string() + ": " + code.message();
+            return std::nullopt;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    error = "the link leads round in a circle: " + Reason(ELOOP);
+    return std::nullopt;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Write-protected means no write permission for anybody, which even the superuser respects
+// here, or none for us.
+bool IsWriteProtected(const std::filesystem::path& file, const struct stat& status) {
+    return (status.st_mode & 0222) == 0 ||
+           (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES);
 }
 
 // A file written anew gets the mode the user's umask gives; one written over keeps its own.
-mode_t NewFileMode(const std::string& path) {
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
+mode_t NewFileMode(const std::optional<struct stat>& existing) {
+    if (existing)
+        return existing->st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
 }
 
-bool WriteAll(int descriptor, const std::string& text) {
+bool WriteAllAt(int descriptor, const std::string& text) {
     const char* data = text.data();
     std::size_t left = text.size();
+    off_t offset = 0;
     while (left > 0) {
-        const ssize_t written = write(descriptor, data, left);
+        const ssize_t written = pwrite(descriptor, data, left, offset);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
         data += written;
+        offset += written;
         left -= std::size_t(written);
     }
     return true;
+}
+
+bool ReadAll(int descriptor, std::string& text) {
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t got = pread(descriptor, buffer, sizeof buffer, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        text.append(buffer, std::size_t(got));
+        offset += got;
+    }
+}
+
+// Takes the disk space first, so that a full disk refuses before the old text is touched.
+bool Reserve(int descriptor, std::size_t size) {
+    if (size == 0)
+        return true;
+    const int failure = posix_fallocate(descriptor, 0, off_t(size));
+    errno = failure;
+    return failure == 0 || failure == EOPNOTSUPP || failure == EINVAL;
+}
+
+bool Overwrite(int descriptor, const std::string& text) {
+    return WriteAllAt(descriptor, text) && ftruncate(descriptor, off_t(text.size())) == 0 &&
+           fsync(descriptor) == 0;
+}
+
+// For a folder that takes no new file. The old text is kept in memory and put back when writing
+// over it fails; the reason of a failure goes to error.
+bool WriteInPlace(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = Reason();
+        return false;
+    }
+    std::string old;
+    if (!ReadAll(descriptor, old)) {
+        error = Reason();
+        close(descriptor);
+        return false;
+    }
+    const bool reserved = Reserve(descriptor, text.size());
+    const bool written = reserved && Overwrite(descriptor, text);
+    if (!written) {
+        error = Reason();
+        // A failed reservation may have lengthened the file; a failed write changed its text.
+        const bool restored =
+            reserved ? Overwrite(descriptor, old) : ftruncate(descriptor, off_t(old.size())) == 0;
+        if (!restored)
+            error += "; the file's old contents may be damaged";
+    }
+    close(descriptor);
+    return written;
+}
+
+std::optional<struct stat> StatusOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+std::string WhyTheFolderRefuses(int code) {
+    if (code == EACCES || code == EPERM)
+        return "the folder is write-protected (" + Reason(code) + ")";
+    if (code == EROFS)
+        return "the folder is on a read-only file system";
+    return Reason(code);
+}
+
+// The temporary file's name is short, so that any name the folder takes leaves room for it.
+int CreateTemporaryFile(const std::filesystem::path& folder, std::string& temporary) {
+    temporary = (folder / ".kortalo-XXXXXX").string();
+    return mkstemp(temporary.data());
+}
+
+bool WriteTemporaryFile(int descriptor, const std::string& temporary, mode_t mode,
+                        const std::string& text, std::string& error) {
+    const bool written =
+        fchmod(descriptor, mode) == 0 && WriteAllAt(descriptor, text) && fsync(descriptor) == 0;
+    if (!written)
+        error = Reason();
+    if (close(descriptor) != 0 && written)
+        error = Reason();
+    if (!error.empty())
+        std::remove(temporary.c_str());
+    return error.empty();
+}
+
+// A file that cannot be replaced, such as one mounted on its own, can still be written over.
+bool MoveIntoPlace(const std::string& temporary, const std::filesystem::path& file,
+                   bool overwritable, const std::string& text, std::string& error) {
+    if (std::rename(temporary.c_str(), file.c_str()) == 0)
+        return true;
+    const std::string replaceFailure = Reason();
+    std::remove(temporary.c_str());
+    if (overwritable && WriteInPlace(file, text, error))
+        return true;
+    error = overwritable
+                ? "cannot replace the file (" + replaceFailure + "), nor write over it: " + error
+                : replaceFailure;
+    return false;
 }
 
 } // namespace
@@ -81,23 +220,30 @@ std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std
     return games;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
+bool SaveTextFile(const std::string& path, const std::string& text, std::string& error) {
     error.clear();
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        error = Reason();
+    const std::optional<std::filesystem::path> file = FinalTarget(path, error);
+    if (!file)
+        return false;
+    const std::optional<struct stat> existing = StatusOf(*file);
+    if (existing && IsWriteProtected(*file, *existing)) {
+        error = "the file is write-protected, so it was left as it was; save under another name "
+                "or make the file writable first";
         return false;
     }
-    const bool written = fchmod(descriptor, NewFileMode(path)) == 0 && WriteAll(descriptor, text) &&
-                         fsync(descriptor) == 0;
-    if (!written)
-        error = Reason();
-    if (close(descriptor) != 0 && written)
-        error = Reason();
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        error = Reason();
-    if (!error.empty())
-        std::remove(temporary.c_str());
-    return error.empty();
+    const bool overwritable = existing && S_ISREG(existing->st_mode);
+    const std::filesystem::path folder = FolderOf(*file);
+    std::string temporary;
+    const int descriptor = CreateTemporaryFile(folder, temporary);
+    if (descriptor < 0) {
+        const int code = errno;
+        const std::string refusal = "cannot create a file in the folder " + folder.string() + ": " +
+                                    WhyTheFolderRefuses(code);
+        if (overwritable && WriteInPlace(*file, text, error))
+            return true;
+        error = overwritable ? refusal + ", nor write over the file: " + error : refusal;
+        return false;
+    }
+    return WriteTemporaryFile(descriptor, temporary, NewFileMode(existing), text, error) &&
+           MoveIntoPlace(temporary, *file, overwritable, text, error);
 }

@@ -17,6 +17,9 @@ inline constexpr std::uintmax_t PgnFileLimit = 8 * 1024 * 1024;
 // too large or holds no text.
 std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error);
 
-// Writes the text to a temporary file beside the path and renames it into place; false, with
-// the reason in error, when any step fails.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
+// Writes the text to a temporary file beside the file and renames it into place, so that a
+// failure leaves the old file whole. A link is followed to the file it leads to, which is
+// saved and the link kept. A write-protected file is refused, even for the superuser. Where
+// the folder takes no new file, an existing file is written over in place, its old contents
+// kept in memory and put back on failure. False, with the reason in error, when saving fails.
+bool SaveTextFile(const std::string& path, const std::string& text, std::string& error);
