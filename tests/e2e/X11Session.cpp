@@ -28,6 +28,10 @@ X11Session::~X11Session() {
 QProcessEnvironment X11Session::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", Display);
+    environment.insert("HOME", Home.path());
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(variable);
     return environment;
 }
 

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <optional>
 
 // A private X server (Xvfb on a display number it picks itself) and the X tools that drive
@@ -19,7 +20,8 @@ public:
     X11Session& operator=(const X11Session&) = delete;
 
     bool IsRunning() const { return !Display.isEmpty(); }
-    // The environment for a program on this display: the parent's, with DISPLAY replaced.
+    // The environment for a program on this display: the parent's, with DISPLAY replaced and a
+    // home of the session's own, so that no program touches the user's settings or files.
     QProcessEnvironment Environment() const;
 
     // Starts the game on this display as an X client, its output on the test's; the extra
@@ -41,4 +43,5 @@ public:
 private:
     QProcess Server;
     QString Display;
+    QTemporaryDir Home;
 };
