@@ -4,6 +4,7 @@
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/San.h"
 #include "pgn/PgnTesting.h"
+#include "support/NamedMoves.h"
 
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,17 @@ TEST(PgnGame, ResultFollowsThePositionOnShow) {
         ASSERT_TRUE(game.MakeMove(ending.Move.From, ending.Move.To));
         EXPECT_EQ(PgnResult(game), ending.Result) << ending.Result;
     }
+}
+
+// A check that brings a position for the third time gives no mate: the king can still move.
+TEST(PgnGame, ACheckThatRepeatsAPositionThreeTimesIsWrittenAsCheck) {
+    TChessGame game;
+    ASSERT_TRUE(SetUpGameFromFen(game, "7k/8/8/8/8/8/8/K6R b - - 0 1"));
+    for (const char* move : {"h8g8", "h1g1", "g8h8", "g1h1", "h8g8", "h1g1", "g8h8", "g1h1"})
+        ASSERT_TRUE(MakeNamedMove(game, move)) << move;
+    ASSERT_TRUE(game.IsThreefoldRepetition());
+    EXPECT_EQ(LinesOf(WritePgnGame(game, {})).back(),
+              "1... Kg8 2. Rg1+ Kh8 3. Rh1+ Kg8 4. Rg1+ Kh8 5. Rh1+ 1/2-1/2");
 }
 
 struct BrokenFile {

@@ -61,22 +61,21 @@ std::string TagLine(const std::string& name, const std::string& value) {
 }
 
 // The piece the pawn became, read off the position after the move.
-char PromotionOf(const TChessGame& game, const MoveInfo& entry, int nextMove, bool nextWhite) {
-    const char piece = game.BoardSlots()[entry.FromSq];
+char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
+    const char piece = entry.Placement[entry.FromSq - 1];
     const int toRow = (entry.ToSq - 1) / 8;
     if ((piece != 'P' && piece != 'p') || (toRow != 0 && toRow != 7))
         return 0;
-    const std::string& after = game.RecordEntry(nextMove, nextWhite).Placement;
-    return after.size() == 64
-               ? char(std::toupper(static_cast<unsigned char>(after[entry.ToSq - 1])))
+    return after.Placement.size() == 64
+               ? char(std::toupper(static_cast<unsigned char>(after.Placement[entry.ToSq - 1])))
                : 'Q';
 }
 
-// The moves in SAN with their numbers, from the first position to the one on show.
+// The moves in SAN with their numbers, from the first position to the one on show. Each move
+// is spelled in the position it was made from, taken alone from the record, so that a long
+// game costs no more a move than a short one.
 std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first) {
     std::vector<std::string> tokens;
-    TChessGame walker = game;
-    walker.GoToPosition(first.Move, first.White);
     int move = first.Move;
     bool white = first.White;
     if (!white)
@@ -84,13 +83,15 @@ std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition&
     while (PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite())) {
         const MoveInfo& entry = game.RecordEntry(move, white);
         const int nextMove = white ? move : move + 1;
+        const TChessGame before =
+            GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
+        if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+            break;
         const GameMove played{entry.FromSq, entry.ToSq,
-                              PromotionOf(walker, entry, nextMove, !white)};
+                              PromotionOf(entry, game.RecordEntry(nextMove, !white))};
         if (white)
             tokens.push_back(std::to_string(move) + ".");
-        tokens.push_back(MoveToSan(walker, played));
-        if (!PlayGameMove(walker, played))
-            break;
+        tokens.push_back(MoveToSan(before, played));
         move = nextMove;
         white = !white;
     }
