@@ -98,6 +98,31 @@ std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition&
     return tokens;
 }
 
+// No sequence of legal moves can end in a mate: the kings alone, or with one knight or bishop,
+// or with bishops that all stand on squares of one colour.
+bool IsDeadPosition(const std::string& placement) {
+    int knights = 0;
+    int bishops = 0;
+    bool onSquareColour[2] = {false, false};
+    for (std::size_t i = 0; i < placement.size(); ++i) {
+        switch (std::toupper(static_cast<unsigned char>(placement[i]))) {
+        case ' ':
+        case 'K':
+            break;
+        case 'N':
+            ++knights;
+            break;
+        case 'B':
+            ++bishops;
+            onSquareColour[(i / 8 + i % 8) % 2] = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return knights + bishops <= 1 || (knights == 0 && !(onSquareColour[0] && onSquareColour[1]));
+}
+
 std::string WrapTokens(const std::vector<std::string>& tokens) {
     std::string text;
     std::size_t lineLength = 0;
@@ -170,15 +195,13 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
 }
 
 std::string PgnResult(const TChessGame& game) {
-    const bool onLastPosition =
-        game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite();
-    if (!onLastPosition || (!game.GameOver() && game.HasLegalMove()))
-        return "*";
-    const bool mated = game.KingInCheck(game.WhiteToMove()) && !game.HasLegalMove() &&
-                       !game.IsThreefoldRepetition();
-    if (!mated)
-        return "1/2-1/2";
-    return game.WhiteToMove() ? "0-1" : "1-0";
+    const TChessGame position = GameOfPosition(game);
+    if (!position.HasLegalMove()) {
+        if (!position.KingInCheck(position.WhiteToMove()))
+            return "1/2-1/2";
+        return position.WhiteToMove() ? "0-1" : "1-0";
+    }
+    return game.IsThreefoldRepetition() || IsDeadPosition(game.Position()) ? "1/2-1/2" : "*";
 }
 
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
