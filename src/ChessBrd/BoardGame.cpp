@@ -16,6 +16,9 @@ void TChessBrd::LoadGame(const TChessGame& game) {
     FGame.SetPromotionPiece(own.PromotionPiece());
     FGame.SetNetworkPlaysWhite(own.NetworkPlaysWhite());
     FGame.SetNetworkPlaysBlack(own.NetworkPlaysBlack());
+    // A game that ended with its last move shows that end as the move did when it was played,
+    // before the board is painted, as a move's announcements come before its OnPaint.
+    FGame.AnnounceOutcome();
     Paint();
 }
 

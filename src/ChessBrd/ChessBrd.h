@@ -65,7 +65,9 @@ public:
     // The game on the board, to read; it changes through the board's own methods.
     const TChessGame& Game() const { return FGame; }
     // Shows the position and record of another game, which go on from there; the board's own
-    // settings (PromotionPiece, NetworkPlaysWhite/Black) stay as they are.
+    // settings (PromotionPiece, NetworkPlaysWhite/Black) stay as they are. How the game's last
+    // move left it is announced as when that move was made: OnCheck, OnMate or OnStaleMate,
+    // OnNoMatingMaterial, OnThreefoldPosition and OnDraw, with GameOver.
     void LoadGame(const TChessGame& game);
     std::string Position() const { return FGame.Position(); }
     void SetPosition(const std::string& text);

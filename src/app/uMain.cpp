@@ -206,8 +206,12 @@ void TFMain::NewGameAsBlack1Click() {
 void TFMain::PlayFromCurrentPosition() {
     LeaveBothSidesToUser();
     SeatComputerAgainst(Layout->ChessBrd1->WhiteToMove());
+    ShowGameGoingOn(Layout->ChessBrd1->WhiteToMove());
+}
+
+void TFMain::ShowGameGoingOn(bool whiteToMove) {
     ClearMessage();
-    ShowSideToMove();
+    ShowSideToMove(whiteToMove);
     GameRunning = true;
 }
 
@@ -276,9 +280,12 @@ bool TFMain::OpenGameFile(const QString& path) {
                           QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
         return false;
     }
+    // The panels of a game going on, as before its last move; loading announces how that move
+    // left the game, as it did when it was played.
     LeaveBothSidesToUser();
+    ShowGameGoingOn(game->WhiteToMove());
     Layout->ChessBrd1->LoadGame(*game);
-    PlayFromCurrentPosition();
+    SeatComputerAgainst(Layout->ChessBrd1->WhiteToMove());
     return true;
 }
 
@@ -401,5 +408,9 @@ void TFMain::ClearMessage() {
 }
 
 void TFMain::ShowSideToMove() {
-    Layout->PlayBox->setText(Layout->ChessBrd1->WhiteToMove() ? "White plays" : "Black plays");
+    ShowSideToMove(Layout->ChessBrd1->WhiteToMove());
+}
+
+void TFMain::ShowSideToMove(bool whiteToMove) {
+    Layout->PlayBox->setText(whiteToMove ? "White plays" : "Black plays");
 }

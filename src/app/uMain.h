@@ -85,6 +85,9 @@ private:
     void ShowMessage(const QColor& color, const QColor& textColor, const QString& caption);
     void ClearMessage();
     void ShowSideToMove();
+    void ShowSideToMove(bool whiteToMove);
+    // No message, the side to move in the play panel, and the game running.
+    void ShowGameGoingOn(bool whiteToMove);
     void ReportFileProblem(const QString& title, const QString& path, const QString& problem);
 
     std::unique_ptr<Ui::TFMain> Layout;

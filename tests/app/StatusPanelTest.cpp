@@ -2,6 +2,7 @@
 #include "TextFit.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -21,11 +22,23 @@ struct GameCase {
     bool Running;
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) {
+    *out << game.Name;
+}
+
 class StatusPanelTest : public MainWindowFixture, public testing::WithParamInterface<GameCase> {
 protected:
     QColor MsgBoxColor() { return Panel("MsgBox").palette().color(QPalette::Window); }
     QColor MsgBoxTextColor() { return Panel("MsgBox").palette().color(QPalette::WindowText); }
     QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+    void ExpectPanelsShow(const GameCase& game) {
+        EXPECT_EQ(Panel("MsgBox").text(), game.Message);
+        const bool plain = !game.Color.isValid();
+        EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
+        EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
+        EXPECT_EQ(Panel("PlayBox").text(), game.Side);
+        EXPECT_EQ(MoveBackwardOffered(), game.Running);
+    }
 };
 
 } // namespace
@@ -36,12 +49,21 @@ TEST_P(StatusPanelTest, MovesOnTheBoardShowInThePanels) {
     const GameCase& game = GetParam();
     SetUpPosition(game.Fen);
     Play(game.Moves);
-    EXPECT_EQ(Panel("MsgBox").text(), game.Message);
-    const bool plain = !game.Color.isValid();
-    EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
-    EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
-    EXPECT_EQ(Panel("PlayBox").text(), game.Side);
-    EXPECT_EQ(MoveBackwardOffered(), game.Running);
+    ExpectPanelsShow(game);
+}
+
+// The same game saved and opened again shows what its last move showed when it was played.
+TEST_P(StatusPanelTest, TheGameOpenedFromItsFileShowsInThePanelsAsWhenPlayed) {
+    const GameCase& game = GetParam();
+    SetUpPosition(game.Fen);
+    Play(game.Moves);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.pgn");
+    ASSERT_TRUE(Window.SaveGameFile(path));
+    Item("NewGame1").trigger();
+
+    ASSERT_TRUE(Window.OpenGameFile(path));
+    ExpectPanelsShow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(

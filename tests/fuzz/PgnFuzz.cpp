@@ -1,5 +1,5 @@
 // Reads the bytes as a PGN file and checks that every game the reader accepts is written and read
-// back to the same moves and the same position.
+// back to the same moves, the same position and the same result.
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(FenOfGame(*reread) == FenOfGame(*replayed),
               "a written game reaches the same position");
         Check(again[0].Moves.size() == game.Moves.size(), "a written game keeps its moves");
+        Check(again[0].Result == PgnResult(*reread), "a written game reads back to its result");
     }
     return 0;
 }

@@ -68,6 +68,10 @@ public:
 
     // ---- Moves, take-back and replay ----
     bool MakeMove(Square oldSq, Square newSq);
+    // For a game that arrives whole, such as one read from a file: announces how the move that
+    // led to the position on show left the game (check, mate, stalemate, a draw) and sets
+    // GameOver, as that move did when it was made. Nothing at an earlier position of the record.
+    void AnnounceOutcome();
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);
@@ -105,6 +109,7 @@ private:
     void SetEnPassantAfter(Square oldSq, Square newSq);
     bool MoveCastlingRook(Square oldSq, Square newSq);
     void RemoveCastlingRights(Square oldSq, Square newSq);
+    void AnnounceEndOfMove(Square oldSq, Square newSq, bool check);
     bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply);
     bool AnnounceNoMatingMaterial();
     bool AnyKingAttacked() const;

@@ -63,7 +63,22 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
         Report().OnCastle(oldSq, newSq);
     }
     RemoveCastlingRights(oldSq, newSq);
+    AnnounceEndOfMove(oldSq, newSq, check);
+    Report().OnPaint();
+    return true;
+}
 
+void TChessGame::AnnounceOutcome() {
+    FGameOver = false;
+    if (FShownMove != FLastMove || FShownWhite != FLastWhite)
+        return;
+    // A game set up without moves has none before it: its entry was never written.
+    const MoveInfo& before =
+        FWhiteToMove ? RecordEntry(FCurrentMove - 1, false) : RecordEntry(FCurrentMove, true);
+    AnnounceEndOfMove(before.FromSq, before.ToSq, AnyKingAttacked());
+}
+
+void TChessGame::AnnounceEndOfMove(Square oldSq, Square newSq, bool check) {
     // The entry of the position reached may still hold a position of an earlier game or of a
     // line taken back; it must not make the repetition refusal answer for this one.
     MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
@@ -80,8 +95,6 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
         FGameOver = true;
         Report().OnDraw();
     }
-    Report().OnPaint();
-    return true;
 }
 
 void TChessGame::PromotePawn(Square sq) {

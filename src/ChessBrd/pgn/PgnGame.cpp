@@ -61,22 +61,21 @@ std::string TagLine(const std::string& name, const std::string& value) {
 }
 
 // The piece the pawn became, read off the position after the move.
-char PromotionOf(const TChessGame& game, const MoveInfo& entry, int nextMove, bool nextWhite) {
-    const char piece = game.BoardSlots()[entry.FromSq];
+char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
+    const char piece = entry.Placement[entry.FromSq - 1];
     const int toRow = (entry.ToSq - 1) / 8;
     if ((piece != 'P' && piece != 'p') || (toRow != 0 && toRow != 7))
         return 0;
-    const std::string& after = game.RecordEntry(nextMove, nextWhite).Placement;
-    return after.size() == 64
-               ? char(std::toupper(static_cast<unsigned char>(after[entry.ToSq - 1])))
+    return after.Placement.size() == 64
+               ? char(std::toupper(static_cast<unsigned char>(after.Placement[entry.ToSq - 1])))
                : 'Q';
 }
 
-// The moves in SAN with their numbers, from the first position to the one on show.
+// The moves in SAN with their numbers, from the first position to the one on show. Each move
+// is spelled in the position it was made from, taken alone from the record, so that a long
+// game costs no more a move than a short one.
 std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first) {
     std::vector<std::string> tokens;
-    TChessGame walker = game;
-    walker.GoToPosition(first.Move, first.White);
     int move = first.Move;
     bool white = first.White;
     if (!white)
@@ -84,17 +83,44 @@ std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition&
     while (PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite())) {
         const MoveInfo& entry = game.RecordEntry(move, white);
         const int nextMove = white ? move : move + 1;
+        const TChessGame before =
+            GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
+        if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+            break;
         const GameMove played{entry.FromSq, entry.ToSq,
-                              PromotionOf(walker, entry, nextMove, !white)};
+                              PromotionOf(entry, game.RecordEntry(nextMove, !white))};
         if (white)
             tokens.push_back(std::to_string(move) + ".");
-        tokens.push_back(MoveToSan(walker, played));
-        if (!PlayGameMove(walker, played))
-            break;
+        tokens.push_back(MoveToSan(before, played));
         move = nextMove;
         white = !white;
     }
     return tokens;
+}
+
+// No sequence of legal moves can end in a mate: the kings alone, or with one knight or bishop,
+// or with bishops that all stand on squares of one colour.
+bool IsDeadPosition(const std::string& placement) {
+    int knights = 0;
+    int bishops = 0;
+    bool onSquareColour[2] = {false, false};
+    for (std::size_t i = 0; i < placement.size(); ++i) {
+        switch (std::toupper(static_cast<unsigned char>(placement[i]))) {
+        case ' ':
+        case 'K':
+            break;
+        case 'N':
+            ++knights;
+            break;
+        case 'B':
+            ++bishops;
+            onSquareColour[(i / 8 + i % 8) % 2] = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return knights + bishops <= 1 || (knights == 0 && !(onSquareColour[0] && onSquareColour[1]));
 }
 
 std::string WrapTokens(const std::vector<std::string>& tokens) {
@@ -169,15 +195,13 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
 }
 
 std::string PgnResult(const TChessGame& game) {
-    const bool onLastPosition =
-        game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite();
-    if (!onLastPosition || (!game.GameOver() && game.HasLegalMove()))
-        return "*";
-    const bool mated = game.KingInCheck(game.WhiteToMove()) && !game.HasLegalMove() &&
-                       !game.IsThreefoldRepetition();
-    if (!mated)
-        return "1/2-1/2";
-    return game.WhiteToMove() ? "0-1" : "1-0";
+    const TChessGame position = GameOfPosition(game);
+    if (!position.HasLegalMove()) {
+        if (!position.KingInCheck(position.WhiteToMove()))
+            return "1/2-1/2";
+        return position.WhiteToMove() ? "0-1" : "1-0";
+    }
+    return game.IsThreefoldRepetition() || IsDeadPosition(game.Position()) ? "1/2-1/2" : "*";
 }
 
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {

@@ -34,7 +34,9 @@ PgnHeader HeaderOf(const PgnGameText& text);
 // main line; nothing, with the line and the reason in error, when a move or the FEN is wrong.
 std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError& error);
 
-// "1-0", "0-1" or "1/2-1/2" once the game on show has ended, "*" while it goes on.
+// "1-0", "0-1" or "1/2-1/2" once the position on show has ended the game by the rules alone (a
+// mate, a stalemate, a threefold repetition, or a position in which no mate can ever come), "*"
+// while it goes on.
 std::string PgnResult(const TChessGame& game);
 
 // The game from its first position to the position on show.

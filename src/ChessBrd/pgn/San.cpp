@@ -1,5 +1,6 @@
 #include "ChessBrd/pgn/San.h"
 
+#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/SanSyntax.h"
 
@@ -107,7 +108,7 @@ std::string WithoutMark(const TChessGame& game, GameMove move) {
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
 std::string CheckMark(const TChessGame& game, GameMove move) {
-    TChessGame after = game;
+    TChessGame after = GameOfPosition(game);
     PlayGameMove(after, move);
     if (!after.KingInCheck(after.WhiteToMove()))
         return {};
@@ -178,4 +179,19 @@ bool PlayGameMove(TChessGame& game, GameMove move) {
     const bool made = game.MakeMove(move.From, move.To);
     game.SetPromotionPiece(previous);
     return made;
+}
+
+TChessGame GameOfPosition(const FenPosition& position) {
+    TChessGame game;
+    // The side first: the record starts from the placement with the side that is to move.
+    game.SetWhiteToMove(position.WhiteToMove);
+    game.SetPosition(position.Placement);
+    game.SetCastlingAllowed(position.Castling);
+    game.SetEnPassant(position.EnPassant);
+    return game;
+}
+
+TChessGame GameOfPosition(const TChessGame& game) {
+    return GameOfPosition(
+        {game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 class TChessGame;
+struct FenPosition;
 
 struct GameMove {
     Square From = None;
@@ -27,3 +28,10 @@ std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view tex
 
 // Plays the move on the game, with its promotion piece for this move alone.
 bool PlayGameMove(TChessGame& game, GameMove move);
+
+// A game of the position alone, without a record: in it the rules of chess alone judge a move
+// (no repetition, no side played over the network), and copying it costs next to nothing,
+// however long the game it came from.
+TChessGame GameOfPosition(const FenPosition& position);
+// The same for the position that the game shows.
+TChessGame GameOfPosition(const TChessGame& game);
