@@ -1,7 +1,7 @@
 #pragma once
 
-// Perft with the game's own rules: every square pair that IsLegalMove accepts, made with
-// MakeMove and undone with MoveBack. A promotion becomes PromotionPiece only, so each
+// Perft by the rules of chess: every square pair that IsLegalByRules accepts, made with
+// MakeMoveByRules and undone with MoveBack. A promotion becomes PromotionPiece only, so each
 // promoting from/to pair counts once.
 
 #include "ChessBrd/model/ChessGame.h"
