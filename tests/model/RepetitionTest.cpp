@@ -22,7 +22,7 @@ const RepetitionCase Cases[] = {
     {"the kings out stand three times, all without rights", "startpos",
      "e2e4 e7e5 e1e2 e8e7 e2e1 e7e8 e1e2 e8e7 e2e1 e7e8 e1e2 e8e7", true},
     {"the rook triangle hands the move to the other side", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
-     "a1c1 e8d8 c1b1 d8e8 b1a1 e8f8 a1a2 f8e8 a2a1 e8d8", false},
+     "a1c1 e8d8 c1b1 d8e8 b1a1 e8f8 a1a2 f8e8 a2a1", false},
     {"the rook triangle then repeats with Black to move", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
      "a1c1 e8d8 c1b1 d8e8 b1a1 e8f8 a1a2 f8e8 a2a1 e8f8 a1a2 f8e8 a2a1", true},
     {"a double step that no pawn can take counts as any move", "startpos",

@@ -90,6 +90,8 @@ TEST(PgnSetUp, AGameBlackBeginsTakesBackToItsFirstPositionOnly) {
     PgnSyntaxError error;
     std::optional<TChessGame> game = ReplayPgnGame(games.at(0), error);
     ASSERT_TRUE(game) << error.Message;
+    EXPECT_EQ(game->FirstMove(), 1);
+    EXPECT_FALSE(game->FirstWhite());
     ASSERT_TRUE(game->MoveBack());
     EXPECT_FALSE(game->WhiteToMove());
     EXPECT_EQ(FenOfGame(*game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
