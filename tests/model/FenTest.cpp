@@ -115,3 +115,20 @@ TEST(Fen, AGameSetUpWithBlackToMoveBeginsWithBlack) {
 }
 
 } // namespace
+
+namespace {
+
+// A host may turn the side to move on the record's first position; the record then starts
+// afresh where the game stands, and a take-back comes back to it.
+TEST(Fen, TurningTheSideOnTheFirstPositionStartsTheRecordThere) {
+    TChessGame game;
+    ASSERT_TRUE(SetUpFen(game, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    game.SetWhiteToMove(true);
+    ASSERT_TRUE(game.MakeMove(E2, E4));
+    EXPECT_TRUE(game.FirstWhite());
+    ASSERT_TRUE(game.MoveBack());
+    EXPECT_EQ(FenOfGame(game), "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
+    EXPECT_FALSE(game.MoveBack());
+}
+
+} // namespace
