@@ -2,8 +2,12 @@
 
 #include "ChessBrd/model/Fen.h"
 
-bool SetUpFen(TChessGame& game, const std::string& fen) {
-    return SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen);
+bool SetUpFen(TChessGame& game, const std::string& fen, std::string* error) {
+    std::string problem;
+    const bool setUp = SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen, problem);
+    if (error)
+        *error = problem;
+    return setUp;
 }
 
 std::string BoardFen(const TChessGame& game) {
