@@ -11,7 +11,8 @@ namespace {
 struct FenCase {
     const char* Fen;
     bool Accepted;
-    const char* Answer; // the game's FEN when accepted, else the reason
+    const char* Answer; // the game's FEN when accepted (without claims the placement denies),
+                        // else the reason
 };
 
 const FenCase Cases[] = {
@@ -42,8 +43,8 @@ const FenCase Cases[] = {
      "Black has more promoted pieces than pawns it lacks"},
     {"4k2P/8/8/8/8/8/8/4K3 w - -", false, "a pawn stands on h8"},
     {"4k3/8/8/8/8/8/8/p3K3 b - -", false, "a pawn stands on a1"},
-    {"4k3/8/8/8/8/8/8/4K3 w K -", false, "castling right K needs the king on e1 and a rook on h1"},
-    {"4k3/8/8/8/8/8/4P3/4K3 b - e3", false, "no pawn has just passed over e3"},
+    {"r3k2r/8/8/8/8/8/8/4K2R w KQkq - 0 1", true, "r3k2r/8/8/8/8/8/8/4K2R w Kkq - 0 1"},
+    {"4k3/8/8/8/8/8/4P3/4K3 b - e3 0 1", true, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"},
     {"4k2R/8/8/8/8/8/8/4K3 w - -", false, "Black is in check with White to move"},
     {"8/8/8/8/8/8/8/3kK3 b - -", false, "White is in check with Black to move"},
 };

@@ -211,40 +211,37 @@ std::string PawnRankProblem(const FenPosition& position) {
     return {};
 }
 
-std::string CastlingProblem(const FenPosition& position) {
-    for (const CastlingMove& castling : CastlingMoves)
-        if (position.Castling.Contains(castling.Right) &&
-            (PieceOn(position, castling.KingFrom) != castling.King ||
-             PieceOn(position, castling.RookFrom) != castling.Rook))
-            return std::string("castling right ") + "KQkq"[castling.Right] + " needs the king on " +
-                   SquareName(castling.KingFrom) + " and a rook on " +
-                   SquareName(castling.RookFrom);
-    return {};
+std::string EnPassantRankProblem(const FenPosition& position) {
+    const Square passed = position.EnPassant;
+    if (passed == None || 8 - (passed - 1) / 8 == (position.WhiteToMove ? 6 : 3))
+        return {};
+    return SquareName(passed) + " is no en passant square with " + SideName(position.WhiteToMove) +
+           " to move";
 }
 
-// The pawn that passed the en passant square stands just beyond it, and the square it came from
-// and the one it passed are empty.
-std::string EnPassantProblem(const FenPosition& position) {
-    if (position.EnPassant == None)
-        return {};
+// A castling right whose king or rook has left its square, and an en passant square that no
+// pawn has just passed over, are claims the placement denies. Other programs drop them, and
+// so do we: they could never be used.
+void DropDeniedClaims(FenPosition& position) {
+    for (const CastlingMove& castling : CastlingMoves)
+        if (PieceOn(position, castling.KingFrom) != castling.King ||
+            PieceOn(position, castling.RookFrom) != castling.Rook)
+            position.Castling.Exclude(castling.Right);
     const Square passed = position.EnPassant;
-    const int rank = 8 - (passed - 1) / 8;
-    if (rank != (position.WhiteToMove ? 6 : 3))
-        return SquareName(passed) + " is no en passant square with " +
-               SideName(position.WhiteToMove) + " to move";
+    if (passed == None)
+        return;
     const int towardsMover = position.WhiteToMove ? 8 : -8;
     const char pawn = position.WhiteToMove ? 'p' : 'P';
     if (PieceOn(position, Square(passed + towardsMover)) != pawn ||
         PieceOn(position, passed) != ' ' || PieceOn(position, Square(passed - towardsMover)) != ' ')
-        return "no pawn has just passed over " + SquareName(passed);
-    return {};
+        position.EnPassant = None;
 }
 
 std::string PlacementProblem(const FenPosition& position) {
     const PieceCounts counts = CountPieces(position.Placement);
     for (const std::string& problem :
          {ArmyProblem(counts.White, true), ArmyProblem(counts.Black, false),
-          PawnRankProblem(position), CastlingProblem(position), EnPassantProblem(position)})
+          PawnRankProblem(position), EnPassantRankProblem(position)})
         if (!problem.empty())
             return problem;
     return {};
@@ -287,20 +284,22 @@ std::string ToFen(const FenPosition& position) {
 }
 
 bool SetUpGameFromFen(TChessGame& game, const std::string& fen, std::string& error) {
-    const std::optional<FenPosition> position = ParseFen(fen, error);
-    if (!position)
+    const std::optional<FenPosition> parsed = ParseFen(fen, error);
+    if (!parsed)
         return false;
-    error = PlacementProblem(*position);
+    error = PlacementProblem(*parsed);
     if (!error.empty())
         return false;
+    FenPosition position = *parsed;
+    DropDeniedClaims(position);
     TChessGame trial;
-    trial.SetUp(*position);
-    if (trial.KingInCheck(!position->WhiteToMove)) {
-        error = SideName(!position->WhiteToMove) + " is in check with " +
-                SideName(position->WhiteToMove) + " to move";
+    trial.SetUp(position);
+    if (trial.KingInCheck(!position.WhiteToMove)) {
+        error = SideName(!position.WhiteToMove) + " is in check with " +
+                SideName(position.WhiteToMove) + " to move";
         return false;
     }
-    game.SetUp(*position);
+    game.SetUp(position);
     return true;
 }
 
