@@ -8,7 +8,7 @@
 namespace {
 
 const char Usage[] = R"(usage: kortalo-tool COMMAND ARGUMENTS
-  board-divide FEN DEPTH   perft divide with the board's own rules
+  board-divide FEN DEPTH   perft divide with the game model's rules of chess
   divide FEN DEPTH         perft divide with the engine's move generator
   perft FEN DEPTH          perft total with the engine's move generator
   search FEN DEPTH         the engine's chosen move, score, nodes and time

@@ -6,7 +6,7 @@
 // Each command takes its arguments after the command's name and returns the exit code.
 using Arguments = std::vector<std::string>;
 
-// Perft with the board's own rules: IsLegalMove over all square pairs, MakeMove, MoveBack.
+// Perft by the rules of chess: IsLegalByRules over all square pairs, MakeMoveByRules, MoveBack.
 int RunBoardDivide(const Arguments& arguments);
 
 // The engine's generator and make/unmake; search and the fixed bench suite.

@@ -1,7 +1,7 @@
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/engine/EngineNotation.h"
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/handoff/ChessThread.h"
+#include "ChessBrd/model/Fen.h"
 #include "platform/Application.h"
 #include "support/Pump.h"
 

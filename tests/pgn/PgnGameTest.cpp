@@ -156,7 +156,7 @@ TEST(PgnGame, EachBrokenFileSaysWhereAndWhy) {
         {"ambiguous", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1\"]\n\n1. Nd2 *\n", 4,
          "\"Nd2\" is ambiguous"},
         {"bad-fen", "[Event \"x\"]\n[FEN \"8/8/9/8 w - -\"]\n\n1. e4 *\n", 1,
-         "the FEN tag holds no position: 8/8/9/8 w - -"},
+         "the FEN tag holds no position: the placement has 4 ranks, not 8"},
         {"open-comment", "1. e4 {no end\n", 1, "a comment { is not closed"},
         {"garbage",
          std::string("\x7f"

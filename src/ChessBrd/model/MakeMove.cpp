@@ -44,11 +44,25 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
     FGameOver = false;
     if (!IsLegalMove(oldSq, newSq))
         return false;
+    PlayMove(oldSq, newSq);
+    return true;
+}
+
+bool TChessGame::MakeMoveByRules(Square oldSq, Square newSq) {
+    FGameOver = false;
+    if (!IsLegalByRules(oldSq, newSq))
+        return false;
+    PlayMove(oldSq, newSq);
+    return true;
+}
+
+void TChessGame::PlayMove(Square oldSq, Square newSq) {
     bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
 
     RecordMoveFrom(oldSq, newSq);
     Report().PieceLeaving(oldSq, newSq);
     char captured = MovePiece(oldSq, newSq);
+    AdvanceHalfMoveClock(Board[newSq], captured);
     PassTurn();
     Report().OnLegalMove(oldSq, newSq);
     if (captured != ' ')
@@ -65,7 +79,6 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
     RemoveCastlingRights(oldSq, newSq);
     AnnounceEndOfMove(oldSq, newSq, check);
     Report().OnPaint();
-    return true;
 }
 
 void TChessGame::AnnounceOutcome() {
@@ -118,6 +131,11 @@ char TChessGame::MovePiece(Square oldSq, Square newSq) {
     return captured;
 }
 
+void TChessGame::AdvanceHalfMoveClock(char moved, char captured) {
+    const bool irreversible = moved == 'P' || moved == 'p' || captured != ' ';
+    FHalfMoveClock = irreversible ? 0 : FHalfMoveClock + 1;
+}
+
 void TChessGame::PassTurn() {
     if (!FWhiteToMove)
         ++FCurrentMove;
@@ -146,7 +164,7 @@ bool TChessGame::PromoteOnLastRank(Square oldSq, Square newSq) {
 }
 
 bool TChessGame::TakePawnEnPassant(Square oldSq, Square newSq) {
-    Square taken = EnPassantVictim(oldSq, newSq, Board[newSq]);
+    Square taken = EnPassantVictim(oldSq, newSq, Board[newSq], FEnPassant);
     if (taken == None)
         return false;
     Report().OnCapture(oldSq, newSq, Board[taken]);

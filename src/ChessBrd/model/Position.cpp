@@ -20,11 +20,6 @@ std::string ToLower(std::string text) {
     return text;
 }
 
-// (m, White) before (m, Black) before (m + 1, White), counted from (1, White) = 0.
-std::size_t RecordIndex(int move, bool white) {
-    return std::size_t(2 * (move - 1) + (white ? 0 : 1));
-}
-
 } // namespace
 
 std::string TChessGame::Position() const {
@@ -61,20 +56,46 @@ void TChessGame::NewGame() {
     PutStartPlacement(Board);
     FWhiteToMove = true;
     FCurrentMove = 1;
+    FHalfMoveClock = 0;
     StartFreshRecord();
     FEnPassant = None;
     FCastlingAllowed = AllCastlingRights;
 }
 
-const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
-    static const MoveInfo NeverWritten;
-    if (move < 1 || RecordIndex(move, white) >= GameRecord.size())
-        return NeverWritten;
-    return GameRecord[RecordIndex(move, white)];
+void TChessGame::SetUp(const FenPosition& position) {
+    SetPosition(position.Placement);
+    FWhiteToMove = position.WhiteToMove;
+    FCastlingAllowed = position.Castling;
+    FEnPassant = IsEnPassantRank(position.EnPassant) ? position.EnPassant : None;
+    FHalfMoveClock = position.HalfMoveClock;
+    FCurrentMove = position.FullMoveNumber;
+    // Only now, so that the record begins with the side to move and the move number given.
+    StartFreshRecord();
 }
 
+FenPosition TChessGame::FenFields() const {
+    return {Position(), FWhiteToMove, FCastlingAllowed, FEnPassant, FHalfMoveClock, FCurrentMove};
+}
+
+std::int64_t TChessGame::RecordIndex(int move, bool white) const {
+    return PositionOrder(move, white) - PositionOrder(FFirstMove, FFirstWhite);
+}
+
+const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
+    static const MoveInfo NeverWritten;
+    const std::int64_t index = RecordIndex(move, white);
+    if (index < 0 || index >= std::int64_t(GameRecord.size()))
+        return NeverWritten;
+    return GameRecord[std::size_t(index)];
+}
+
+// Called for the position on the Board only.
 MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
-    std::size_t index = RecordIndex(move, white);
+    // A host that turns the side to move on the record's first position stands before the
+    // record: it starts there afresh.
+    if (RecordIndex(move, white) < 0)
+        StartFreshRecord();
+    const std::size_t index = std::size_t(RecordIndex(move, white));
     if (index >= GameRecord.size())
         GameRecord.resize(index + 1);
     return GameRecord[index];
@@ -93,17 +114,29 @@ void TChessGame::RecordPosition(int move, bool white) {
     entry.Placement = Position();
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
+    entry.HalfMoveClock = FHalfMoveClock;
+}
+
+// An en passant square counts only where a pawn could take there: a double step that no pawn
+// can answer leaves the same position as any other move.
+bool TChessGame::SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const {
+    return earlier.Placement == current.Placement && earlier.Castling == current.Castling &&
+           (earlier.EnPassantSq == current.EnPassantSq ||
+            CapturableEnPassant(earlier.EnPassantSq) == CapturableEnPassant(current.EnPassantSq));
 }
 
 bool TChessGame::IsThreefoldRepetition() const {
-    const std::string& current = RecordEntry(FCurrentMove, FWhiteToMove).Placement;
+    const MoveInfo& current = RecordEntry(FCurrentMove, FWhiteToMove);
     // A position that is not on record yet has not stood anywhere before.
-    if (current.empty())
+    if (current.Placement.empty())
         return false;
-    std::size_t earlier = std::min(RecordIndex(FCurrentMove, FWhiteToMove), GameRecord.size());
+    // Only the positions since the last capture or pawn move can be this one again, and of
+    // those every second one, with the same side to move.
+    const std::int64_t index = RecordIndex(FCurrentMove, FWhiteToMove);
+    const std::int64_t oldest = std::max<std::int64_t>(0, index - current.HalfMoveClock);
     int count = 0;
-    while (earlier-- > 0 && count < 2)
-        if (GameRecord[earlier].Placement == current)
+    for (std::int64_t earlier = index - 2; earlier >= oldest && count < 2; earlier -= 2)
+        if (SamePositionAs(GameRecord[std::size_t(earlier)], current))
             ++count;
     return count >= 2;
 }

@@ -1,7 +1,7 @@
 #include "ChessBrd/pgn/PgnGame.h"
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/San.h"
 
 #include <cctype>
@@ -11,10 +11,6 @@
 namespace {
 
 constexpr std::size_t LineLimit = 79;
-
-std::int64_t PositionOrder(int move, bool white) {
-    return 2 * std::int64_t(move) + (white ? 0 : 1);
-}
 
 // Where the written game begins: the first recorded position. A game that Black began has no
 // White position before it, and a game without moves only the position on show.
@@ -32,22 +28,14 @@ FirstPosition FirstPositionOf(const TChessGame& game) {
         if (entry.Placement.size() == 64)
             return {move,
                     bool(white),
-                    {entry.Placement, bool(white), entry.Castling, entry.EnPassantSq}};
+                    {entry.Placement, bool(white), entry.Castling, entry.EnPassantSq,
+                     entry.HalfMoveClock, move}};
     }
-    return {game.ShownMove(),
-            game.ShownWhite(),
-            {game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()}};
+    return {game.ShownMove(), game.ShownWhite(), game.FenFields()};
 }
 
 bool IsStandardStart(const FirstPosition& first) {
-    return first.Move == 1 && first.White && first.Fen.Placement == StartPlacement &&
-           first.Fen.Castling == AllCastlingRights && first.Fen.EnPassant == None;
-}
-
-// ToFen gives move number 1; a game can begin later.
-std::string FenWithMoveNumber(const FirstPosition& first) {
-    std::string fen = ToFen(first.Fen);
-    return fen.erase(fen.rfind(' ') + 1) + std::to_string(first.Move);
+    return ToFen(first.Fen) == StartFen;
 }
 
 std::string TagLine(const std::string& name, const std::string& value) {
@@ -142,23 +130,6 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
 
 } // namespace
 
-bool SetUpGameFromFen(TChessGame& game, const std::string& fen) {
-    const std::optional<FenPosition> position = ParseFen(fen);
-    if (!position)
-        return false;
-    game.NewGame();
-    game.SetPosition(position->Placement);
-    game.SetWhiteToMove(position->WhiteToMove);
-    game.SetCastlingAllowed(position->Castling);
-    if (position->EnPassant != None)
-        game.SetEnPassant(position->EnPassant);
-    return true;
-}
-
-std::string FenOfGame(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
-}
-
 PgnHeader HeaderOf(const PgnGameText& text) {
     PgnHeader header;
     for (auto [name, field] : {std::pair{"Event", &header.Event},
@@ -179,8 +150,10 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     }
     TChessGame game;
     game.NewGame();
-    if (const std::string fen = text.Tag("FEN"); !fen.empty() && !SetUpGameFromFen(game, fen)) {
-        error = {text.FirstLine, "the FEN tag holds no position: " + fen};
+    std::string problem;
+    if (const std::string fen = text.Tag("FEN");
+        !fen.empty() && !SetUpGameFromFen(game, fen, problem)) {
+        error = {text.FirstLine, "the FEN tag holds no position: " + problem};
         return std::nullopt;
     }
     for (const PgnMoveToken& token : text.Moves) {
@@ -212,7 +185,7 @@ std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
                        TagLine("Result", result);
     const FirstPosition first = FirstPositionOf(game);
     if (!IsStandardStart(first))
-        text += TagLine("SetUp", "1") + TagLine("FEN", FenWithMoveNumber(first));
+        text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(first.Fen));
     std::vector<std::string> tokens = MoveTokens(game, first);
     tokens.push_back(result);
     return text + "\n" + WrapTokens(tokens);

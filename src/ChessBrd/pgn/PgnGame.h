@@ -3,6 +3,7 @@
 // A game in PGN: read through the game model's own rules, and written from a game model in
 // export format. Standard library only.
 
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnLexer.h"
 
 #include <optional>
@@ -19,13 +20,6 @@ struct PgnHeader {
     std::string White = "?";
     std::string Black = "?";
 };
-
-// A new game from the position of a FEN text; false, and the game as it was, for a text that
-// is no position.
-bool SetUpGameFromFen(TChessGame& game, const std::string& fen);
-
-// The position on show as FEN: placement, side, castling rights and en passant square.
-std::string FenOfGame(const TChessGame& game);
 
 // The header a game's text gives, "?" for what it leaves out.
 PgnHeader HeaderOf(const PgnGameText& text);
