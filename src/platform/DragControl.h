@@ -99,6 +99,7 @@ private:
     void CancelDrag();
     void LoseDrag();
     void AbortDrag(void (TDragControl::*handler)());
+    bool IsChordPress(QEvent* event) const;
     bool LosesTheMouse(QObject* watched, QEvent* event) const;
     bool MissesTheDragButton(QObject* watched, const QMouseEvent* event) const;
     void LeaveTarget();
