@@ -263,7 +263,8 @@ void TDragControl::CancelDrag() {
 }
 
 void TDragControl::LoseDrag() {
-    AbortDrag(&TDragControl::DragLost);
+    if (State != DragState::Idle)
+        AbortDrag(&TDragControl::DragLost);
 }
 
 // A pending drag ends silently; a release that still arrives is no click.

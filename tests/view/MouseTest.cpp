@@ -271,6 +271,38 @@ TEST_F(MouseTest, OnlyTheButtonThatLiftedThePieceDropsIt) {
     EXPECT_EQ(Log, Events{"legal e2e4"});
 }
 
+// A position set while a piece is lifted ends the drag quietly: the piece goes back, and the
+// drop cannot play a piece of the new position.
+TEST_F(MouseTest, PositionChangeDuringADragEndsItQuietly) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"NewGame", [&] { Board->NewGame(); }},
+        {"MoveBack", [&] { Board->MoveBack(); }},
+        {"GoToPosition", [&] { Board->GoToPosition(1, true); }},
+        {"SetPosition", [&] { Board->SetPosition("init"); }},
+        {"LoadGame", [&] { Board->LoadGame(TChessGame()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Board->NewGame();
+        ASSERT_TRUE(Board->MakeMove(E2, E4));
+        ASSERT_TRUE(Board->MakeMove(E7, E5));
+        const QImage pawnOnD2 = CellPicture(D2);
+        Log.clear();
+        Press(CellCentre(D2));
+        MoveHeld(CellCentre(D3));
+        ASSERT_NE(DragImageWidget(), nullptr);
+        change();
+        EXPECT_EQ(DragImageWidget(), nullptr);
+        EXPECT_EQ(OverrideCursor(), std::nullopt);
+        const std::string changed = Placement();
+        MoveHeld(CellCentre(D4));
+        Release(CellCentre(D4));
+        EXPECT_EQ(Log, Events{});
+        EXPECT_EQ(Placement(), changed);
+        EXPECT_EQ(CellPicture(D2), pawnOnD2);
+    }
+}
+
 // The dropped piece stays in the hand until it is drawn on its square, so that the square
 // never shows without it while the move waits for the engine to stop.
 TEST_F(MouseTest, DroppedPieceIsDrawnBeforeItsImageLeaves) {
