@@ -241,7 +241,9 @@ void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
 
 // Back to a position with the user to move: the user's last move alone while the computer has
 // not answered it, else the computer's answer and that move. The engine is halted first, so
-// that an answer made while it parks counts as given.
+// that an answer made while it parks counts as given. A game that the computer began, with no
+// move of the user's to take back, goes back to its first position, and the computer plays
+// from there.
 void TFMain::MoveBack1Click() {
     ClearMessage();
     TChessBrd& board = *Layout->ChessBrd1;
@@ -250,6 +252,7 @@ void TFMain::MoveBack1Click() {
     if (board.WhiteToMove() != UserPlaysWhite)
         board.MoveBack();
     ShowSideToMove();
+    board.StartComputerTurn();
 }
 
 void TFMain::OpenGame1Click() {
