@@ -376,9 +376,9 @@ void TFMain::ChessBrd1IllegalMove(TObject*, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Illegal Move!");
 }
 
+// The board plays on after the announcement, so the take-back stays on offer.
 void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "No Mating Material!");
-    GameRunning = false;
 }
 
 void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
