@@ -1,16 +1,23 @@
-// The board's game methods: the game makes the change, the board halts the engine before it
-// and paints after it where the game itself reports nothing.
+// The board's game methods: the game makes the change, the board halts the engine (and ends a
+// drag) before it and paints after it where the game itself reports nothing.
 
 #include "ChessBrd/ChessBrd.h"
 
-void TChessBrd::SetPosition(const std::string& text) {
+// A drag begun in the position being left ends quietly: its drop would play a piece of the
+// new one.
+void TChessBrd::LeavePosition() {
+    LoseDrag();
     HaltEngine();
+}
+
+void TChessBrd::SetPosition(const std::string& text) {
+    LeavePosition();
     FGame.SetPosition(text);
     Paint();
 }
 
 void TChessBrd::LoadGame(const TChessGame& game) {
-    HaltEngine();
+    LeavePosition();
     const TChessGame own = FGame;
     FGame = game;
     FGame.SetPromotionPiece(own.PromotionPiece());
@@ -23,7 +30,7 @@ void TChessBrd::LoadGame(const TChessGame& game) {
 }
 
 void TChessBrd::SetWhiteToMove(bool value) {
-    HaltEngine();
+    LeavePosition();
     FGame.SetWhiteToMove(value);
 }
 
@@ -31,12 +38,12 @@ void TChessBrd::SetWhiteToMove(bool value) {
 void TChessBrd::SetEnPassant(Square value) {
     if (!TChessGame::IsEnPassantRank(value))
         return;
-    HaltEngine();
+    LeavePosition();
     FGame.SetEnPassant(value);
 }
 
 void TChessBrd::ResetGame() {
-    HaltEngine();
+    LeavePosition();
     FGame.NewGame();
 }
 
@@ -61,16 +68,16 @@ bool TChessBrd::MoveFromDrop(Square oldSq, Square newSq) {
 }
 
 bool TChessBrd::MoveBack() {
-    HaltEngine();
+    LeavePosition();
     return FGame.MoveBack();
 }
 
 bool TChessBrd::MoveForward() {
-    HaltEngine();
+    LeavePosition();
     return FGame.MoveForward();
 }
 
 bool TChessBrd::GoToPosition(int move, bool white) {
-    HaltEngine();
+    LeavePosition();
     return FGame.GoToPosition(move, white);
 }

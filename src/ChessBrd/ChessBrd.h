@@ -235,6 +235,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Before the position changes other than by a move.
+    void LeavePosition();
+
     // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
     void RedrawSquares(std::span<const Square> squares);

@@ -245,7 +245,9 @@ void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
 
 // Back to a position with the user to move: the user's last move alone while the computer has
 // not answered it, else the computer's answer and that move. The engine is halted first, so
-// that an answer made while it parks counts as given.
+// that an answer made while it parks counts as given. A game that the computer began, with no
+// move of the user's to take back, goes back to its first position, and the computer plays
+// from there.
 void TFMain::MoveBack1Click() {
     ClearMessage();
     TChessBrd& board = *Layout->ChessBrd1;
@@ -254,6 +256,7 @@ void TFMain::MoveBack1Click() {
     if (board.WhiteToMove() != UserPlaysWhite)
         board.MoveBack();
     ShowSideToMove();
+    board.StartComputerTurn();
 }
 
 void TFMain::OpenGame1Click() {
@@ -380,9 +383,9 @@ void TFMain::ChessBrd1IllegalMove(TObject*, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Illegal Move!");
 }
 
+// The board plays on after the announcement, so the take-back stays on offer.
 void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "No Mating Material!");
-    GameRunning = false;
 }
 
 void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
