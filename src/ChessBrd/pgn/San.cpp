@@ -1,7 +1,7 @@
 #include "ChessBrd/pgn/San.h"
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/SanSyntax.h"
 
 #include <cctype>
