@@ -40,6 +40,9 @@ public:
 
     void PrepareTables();
     int Evaluate();
+    // Evaluate where it lies inside the window (alpha, beta); outside it, a score on the same
+    // side of the window, possibly not the exact one.
+    int EvaluateAgainst(int alpha, int beta);
 
     std::uint64_t Perft(int depth);
 
@@ -78,6 +81,7 @@ private:
     void StoreMove(EngineMove move, std::int32_t sortKey);
     template <bool TacticalOnly>
     void Generate();
+    std::uint64_t MayCaptureOrPromote() const;
     template <bool TacticalOnly>
     void GeneratePawnMoves(EngineSquare from);
     template <bool TacticalOnly>
@@ -113,6 +117,9 @@ private:
     const PawnCacheEntry& PawnTerms();
     int PawnScore(EngineColour colour, int ownFiles, int theirFiles) const;
     int RookScore(EngineColour colour, int ownFiles, int theirFiles) const;
+    int ScoreWithoutRooks(const PawnCacheEntry& pawns) const;
+    int RookTerms(const PawnCacheEntry& pawns) const;
+    int MostRookScore(EngineColour colour) const;
 
     void FillMaterialAndPlacement();
     void FillKingAndShelter(EngineColour colour);

@@ -140,6 +140,17 @@ inline constexpr int RowStep = EngineSquareOf(A7) - EngineSquareOf(A8); // one r
 inline constexpr int FirstColumn = ColumnOf(EngineSquareOf(A1));
 inline constexpr int LastColumn = ColumnOf(EngineSquareOf(H1));
 
+constexpr std::uint64_t ColumnBits(int column) {
+    return std::uint64_t(0x0101010101010101) << column;
+}
+constexpr std::uint64_t RowBits(int row) {
+    return std::uint64_t(0xFF) << (8 * row);
+}
+// The squares moved by offset; those that would leave the numbering drop out.
+constexpr std::uint64_t ShiftedBy(std::uint64_t squares, int offset) {
+    return offset >= 0 ? squares << offset : squares >> -offset;
+}
+
 // A pawn's way, seen from its colour: one step forward, the row it starts on, the row it
 // promotes on, and the row its double step passes over.
 constexpr int PawnForward(EngineColour colour) {

@@ -87,7 +87,7 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     if (inCheck) {
         GenerateMoves();
     } else {
-        const int standing = Evaluate();
+        const int standing = EvaluateAgainst(alpha, beta);
         if (standing >= beta)
             return beta;
         if (standing > alpha)
