@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class TChessEngine {
 public:
@@ -125,6 +126,18 @@ private:
     void FillKingAndShelter(EngineColour colour);
     int OpponentMaterial(EngineColour colour) const;
     void SumPlacementScores();
+
+    // ---- The game's earlier placements ----
+    struct PlacementBits {
+        std::uint64_t Occupied = 0;
+        std::uint64_t Pieces[2][6] = {};
+    };
+    // Of the game's earlier placements, those with the root's pawns and pieces: the only ones
+    // that moves without captures and pawn moves can lead back to.
+    std::vector<PlacementBits> ReachableEarlier;
+
+    void ReadEarlierPlacements(const EnginePosition& position);
+    bool ReturnsToEarlierPlacement() const;
 
     // ---- Search ----
     EngineMove PrincipalLine[MaxPly][MaxPly] = {};

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 // An engine square, 0..63 from a8 to h1 (Square - 1); NoSquare where there is none. Steps
 // along the board add or subtract square offsets.
@@ -21,10 +22,15 @@ constexpr EngineSquare operator-(EngineSquare square, int offset) {
 
 // A position as the engine is handed it: a copy, so that the search reads nothing it does not own.
 struct EnginePosition {
-    std::array<char, 64> Placement{}; // piece letters or blanks, A8 to H1
+    using PlacementLetters = std::array<char, 64>; // piece letters or blanks, A8 to H1
+
+    PlacementLetters Placement{};
     bool WhiteToMove = true;
     CastleSet Castling;
     Square EnPassant = None;
+    // The placements the game has shown before this one, oldest first. Those it can still return
+    // to (since the last capture or pawn move) count as a draw when the search meets them again.
+    std::vector<PlacementLetters> Earlier;
 
     bool operator==(const EnginePosition&) const = default;
 };

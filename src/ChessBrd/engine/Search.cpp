@@ -7,12 +7,14 @@ namespace {
 
 constexpr int Infinity = 10000;
 constexpr int MateScore = 10000; // a side mated at ply p scores p - MateScore
+constexpr int DrawScore = 0;
 constexpr std::int32_t LineBoost = 10000000;
 
 } // namespace
 
 void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
     LoadPosition(position);
+    ReadEarlierPlacements(position);
     PrepareTables();
     for (auto& row : HistoryScore)
         for (std::int32_t& score : row)
@@ -42,6 +44,8 @@ int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     EnterNode();
     const int ply = Position.Ply;
     LineLength[ply] = ply;
+    if (ReturnsToEarlierPlacement())
+        return DrawScore;
     if (AtCapacity())
         return CapacityScore();
     const bool inCheck = SideToMoveInCheck();
@@ -81,6 +85,8 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     EnterNode();
     const int ply = Position.Ply;
     LineLength[ply] = ply;
+    if (ReturnsToEarlierPlacement())
+        return DrawScore;
     if (AtCapacity())
         return CapacityScore();
     const bool inCheck = SideToMoveInCheck();
