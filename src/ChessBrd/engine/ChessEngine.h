@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,9 +24,22 @@ public:
     std::uint64_t Nodes() const { return FNodes; }
     int SelectiveDepth() const { return FSelectiveDepth; }
     std::span<const EngineMove> BestLine() const;
+    // Called on the searching thread after each iteration that a stop did not cut short, with
+    // its depth; the score, nodes and line above are then that iteration's.
+    std::function<void(int depth)> IterationDone;
+
+    // Every legal move of the position with its score after one ply and the captures that
+    // follow, in generation order, from the side to move's view.
+    struct ScoredMove {
+        EngineMove Move;
+        int Score;
+    };
+    std::vector<ScoredMove> ScoreEveryMove(const EnginePosition& position);
 
     // The engine board, open to the developer tool and the tests.
     void LoadPosition(const EnginePosition& position);
+    // The engine board as a position to hand on, without earlier placements.
+    EnginePosition PositionOnBoard() const;
     void GenerateMoves();
     void GenerateTactical();
     bool EngineMakeMove(EngineMove move);

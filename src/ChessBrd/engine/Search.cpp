@@ -27,9 +27,29 @@ void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
             continue;
         FollowingLine = true;
         const int score = AlphaBeta(-Infinity, Infinity, depth);
-        if (!Stopped())
-            FLastScore = score;
+        if (Stopped())
+            continue;
+        FLastScore = score;
+        if (IterationDone)
+            IterationDone(depth);
     }
+}
+
+std::vector<TChessEngine::ScoredMove> TChessEngine::ScoreEveryMove(const EnginePosition& position) {
+    LoadPosition(position);
+    ReadEarlierPlacements(position);
+    PrepareTables();
+    FollowingLine = false;
+    GenerateMoves();
+    const std::vector<MoveEntry> moves(MovesAtPly().begin(), MovesAtPly().end());
+    std::vector<ScoredMove> scored;
+    for (const MoveEntry& entry : moves) {
+        if (!EngineMakeMove(entry.Move))
+            continue;
+        scored.push_back({entry.Move, -AlphaBeta(-Infinity, Infinity, 0)});
+        EngineUnmakeMove();
+    }
+    return scored;
 }
 
 std::span<const EngineMove> TChessEngine::BestLine() const {
