@@ -36,8 +36,8 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_erro
 step "Fuzzing, a minute a target"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_FUZZ=ON \
     -DKORTALO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine fuzz_pgn
-for target in board engine pgn; do
+cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine fuzz_pgn fuzz_uci
+for target in board engine pgn uci; do
     corpus=$(mktemp -d)
     log=build-fuzz/fuzz_"$target".log
     cp tests/fuzz/corpus/"$target"/* "$corpus"/
