@@ -115,7 +115,7 @@ def play(kortalo, opponent, judge, opening, kortalo_white, movetime):
 
 def elo(score):
     score = min(max(score, 0.001), 0.999)
-    return -400 * math.log10(1 / score - 1)
+    return round(-400 * math.log10(1 / score - 1)) + 0
 
 
 def report(label, results):
@@ -126,7 +126,7 @@ def report(label, results):
     wins, draws = results.count(1.0), results.count(0.5)
     low, high = elo(mean - margin), elo(mean + margin)
     print(f"{label}: +{wins} ={draws} -{n - wins - draws} of {n}, score {100 * mean:.1f} %, "
-          f"Elo {elo(mean):+.0f} ({low:+.0f} to {high:+.0f})", flush=True)
+          f"Elo {elo(mean):+d} ({low:+d} to {high:+d})", flush=True)
 
 
 def main():
