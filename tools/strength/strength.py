@@ -52,11 +52,15 @@ class Engine:
             if line.startswith(start):
                 return lines
 
-    def best_move(self, moves, movetime):
-        self.send("ucinewgame" if not moves else "isready")
-        if moves:
-            self.read_until("readyok")
-        self.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
+    def best_move(self, moves, movetime, fen=None):
+        """The engine's move after the moves from the start; given the FEN instead, it is
+        handed the position alone, without the game that led to it."""
+        self.send("isready")
+        self.read_until("readyok")
+        if fen:
+            self.send(f"position fen {fen}")
+        else:
+            self.send("position startpos" + (" moves " + " ".join(moves) if moves else ""))
         self.send(f"go movetime {movetime}")
         return self.read_until("bestmove")[-1].split()[1]
 
@@ -90,8 +94,10 @@ def too_little_material(fen):
     return not pieces or (len(pieces) == 1 and pieces[0] in "nNbB")
 
 
-def play(kortalo, opponent, judge, opening, kortalo_white, movetime):
+def play(kortalo, opponent, judge, opening, kortalo_white, movetime, history):
     """Kortalo's points from one game: 1, 0.5 or 0."""
+    for engine in (kortalo, opponent):
+        engine.send("ucinewgame")
     moves = opening.split()
     seen = {}
     while True:
@@ -105,8 +111,10 @@ def play(kortalo, opponent, judge, opening, kortalo_white, movetime):
         if (seen[key] >= 3 or int(fen.split()[4]) >= 100 or too_little_material(fen)
                 or len(moves) >= MAX_PLIES):
             return 0.5
-        mover = kortalo if kortalo_to_move else opponent
-        move = mover.best_move(moves, movetime)
+        if kortalo_to_move:
+            move = kortalo.best_move(moves, movetime, None if history else fen)
+        else:
+            move = opponent.best_move(moves, movetime)
         if move not in legal:
             print(f"illegal move {move} after {' '.join(moves)}", file=sys.stderr)
             return 0.0 if kortalo_to_move else 1.0
@@ -140,6 +148,8 @@ def main():
     parser.add_argument("--openings", type=int, default=len(OPENINGS),
                         help="how many of the fixed openings, each with both colours")
     parser.add_argument("--movetime", type=int, default=200, help="milliseconds a move")
+    parser.add_argument("--no-history", action="store_true",
+                        help="hand Kortalo each position without the moves that led to it")
     args = parser.parse_args()
 
     judge = Judge([args.stockfish], [])
@@ -153,7 +163,8 @@ def main():
     try:
         for level in (int(text) for text in args.levels.split(",")):
             kortalo = Engine([args.tool, "uci"], [("Level", level)])
-            results = [play(kortalo, opponent, judge, opening, white, args.movetime)
+            results = [play(kortalo, opponent, judge, opening, white, args.movetime,
+                            not args.no_history)
                        for opening in OPENINGS[:args.openings] for white in (True, False)]
             kortalo.close()
             report(f"level {level} against {opponent_label}", results)
