@@ -93,6 +93,11 @@ const RecordedSearch Recorded[] = {
     // Met in play: 1.d4 Nf6 2.c4 e6.
     {nullptr, "rnbqkb1r/pppp1ppp/4pn2/8/2PP4/8/PP2PPPP/RNBQKBNR w KQkq -", 6, "b1c3", -19, 601779,
      "b1c3 d7d5 e2e3 b8c6 g1f3 f8d6"},
+    // Met in play at moves 11 and 12 of that opening, among the slowest searches of the game.
+    {nullptr, "2kr3r/pppbqpp1/2n1pn1p/2Pp4/3P4/2BBPN2/PPQ2PPP/R3K2R w KQ -", 6, "b2b4", -40,
+     3728831, "b2b4 e7e8 e1g1 g7g5 b4b5 c6e7"},
+    {nullptr, "2krq2r/pppb1pp1/2n1pn1p/2Pp4/1P1P4/2BBPN2/P1Q2PPP/R3K2R w KQ -", 6, "e1g1", -40,
+     2914565, "e1g1 g7g5 b4b5 c6e7 a2a4 g5g4"},
     // The line of one search orders the moves of the next.
     {"rnbqkb1r/pppp1ppp/4pn2/8/2PP4/8/PP2PPPP/RNBQKBNR w KQkq -",
      "rnbqkb1r/ppp2ppp/4pn2/3p4/2PP4/2N5/PP2PPPP/R1BQKBNR w KQkq -", 6, "e2e3", -19, 1076399,
