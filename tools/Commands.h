@@ -14,6 +14,8 @@ int RunEnginePerft(const Arguments& arguments);
 int RunEngineDivide(const Arguments& arguments);
 int RunEngineSearch(const Arguments& arguments);
 int RunEngineBench(const Arguments& arguments);
+// The engine speaking UCI on standard input and output.
+int RunUci(const Arguments& arguments);
 
 // Every game of a PGN file read with the game's reader; with --write, written again.
 int RunPgn(const Arguments& arguments);
