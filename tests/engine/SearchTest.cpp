@@ -146,6 +146,9 @@ TEST(EngineSearch, ReturningToAnEarlierPlacementIsADraw) {
     const HistoryResult avoiding = SearchWithEarlier(winning, 3, {repeated});
     EXPECT_NE(avoiding.Move, alone.Move);
     EXPECT_GT(avoiding.Score, 500);
+    // Two half-moves back the same placement had the other side to move: no repetition.
+    const EnginePosition::PlacementLetters root = EnginePositionFromFen(winning)->Placement;
+    EXPECT_EQ(SearchWithEarlier(winning, 3, {repeated, root}).Move, alone.Move);
 
     const std::string losing = "3qk3/8/8/8/8/8/8/4K3 w - -";
     const HistoryResult lost = SearchWithEarlier(losing, 3, {});

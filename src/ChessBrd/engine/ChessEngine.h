@@ -145,6 +145,7 @@ private:
     struct PlacementBits {
         std::uint64_t Occupied = 0;
         std::uint64_t Pieces[2][6] = {};
+        EngineColour SideToMove = ColourWhite;
     };
     // Of the game's earlier placements, those with the root's pawns and pieces: the only ones
     // that moves without captures and pawn moves can lead back to.
