@@ -33,7 +33,24 @@ const RepetitionCase Cases[] = {
      "e2e4 e8e7 e1e2 e7e8 e2e1 e8e7 e1e2 e7e8 e2e1 e8e7 e1e2 e7e8 e2e1", true},
     {"a pawn pinned to its king cannot take en passant", "8/8/8/8/k2p3R/8/4P3/4K3 w - - 0 1",
      "e2e4 a4a5 e1e2 a5a4 e2e1 a4a5 e1e2 a5a4 e2e1", true},
+    // "back" takes a move back and "forward" replays it: a position written again counts once.
+    {"a line taken back and played again counts once", "startpos",
+     "g1f3 g8f6 f3g1 f6g8 back back back back g1f3 g8f6 f3g1 f6g8", false},
+    {"so does a line taken back and replayed", "startpos",
+     "g1f3 g8f6 f3g1 f6g8 back back forward forward", false},
+    {"the line played on after a take-back repeats", "startpos",
+     "g1f3 g8f6 f3g1 f6g8 back back f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", true},
 };
+
+void PlayOrTakeBack(TChessGame& game, const std::string& move) {
+    if (move == "back")
+        ASSERT_TRUE(game.MoveBack());
+    else if (move == "forward")
+        ASSERT_TRUE(game.MoveForward());
+    else
+        ASSERT_TRUE(game.MakeMoveByRules(SquareFromName(move.substr(0, 2)),
+                                         SquareFromName(move.substr(2, 2))));
+}
 
 TEST(Repetition, ComparesPlacementSideRightsAndEnPassantCapture) {
     for (const RepetitionCase& c : Cases) {
@@ -41,10 +58,12 @@ TEST(Repetition, ComparesPlacementSideRightsAndEnPassantCapture) {
         ASSERT_TRUE(SetUpFen(game, c.Fen)) << c.Name;
         std::istringstream moves(c.Moves);
         // By the rules alone, so that a position on the way may stand three times.
-        for (std::string move; moves >> move;)
-            ASSERT_TRUE(game.MakeMoveByRules(SquareFromName(move.substr(0, 2)),
-                                             SquareFromName(move.substr(2, 2))))
-                << c.Name << ": " << move;
+        for (std::string move; moves >> move;) {
+            SCOPED_TRACE(std::string(c.Name) + ": " + move);
+            PlayOrTakeBack(game, move);
+            if (HasFatalFailure())
+                return;
+        }
         EXPECT_EQ(game.IsThreefoldRepetition(), c.Threefold) << c.Name;
         EXPECT_EQ(game.HasLegalMove(), !c.Threefold) << c.Name << ": the board's refusal";
         EXPECT_TRUE(game.HasLegalMoveByRules()) << c.Name << ": the rules refuse nothing";

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TChessGame {
@@ -120,6 +121,7 @@ private:
     MoveInfo& MutableRecordEntry(int move, bool white);
     void StartFreshRecord();
     void RecordPosition(int move, bool white);
+    static std::uint64_t RecordKey(const MoveInfo& entry);
     bool SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const;
 
     // The steps of MakeMove; those that change the Board answer whether they did.
@@ -163,6 +165,10 @@ private:
     bool FNetworkPlaysBlack = false;
     bool FGameOver = false;
     std::vector<MoveInfo> GameRecord; // from (FirstMove, FirstWhite) on, in the order of play
+    // The record indexes at which each placement and castling rights were written, so that a
+    // repetition is found without reading the record back: a game may run for thousands of
+    // reversible moves. An index may since have been written over; it counts only once checked.
+    std::unordered_map<std::uint64_t, std::vector<std::int64_t>> RecordIndexesByKey;
     int FCurrentMove = 1;
     int FHalfMoveClock = 0;
     int FFirstMove = 1;

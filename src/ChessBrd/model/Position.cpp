@@ -105,6 +105,7 @@ MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
 // counted as a repetition, nothing after it replayed.
 void TChessGame::StartFreshRecord() {
     GameRecord.clear();
+    RecordIndexesByKey.clear();
     FFirstMove = FLastMove = FShownMove = FCurrentMove;
     FFirstWhite = FLastWhite = FShownWhite = FWhiteToMove;
 }
@@ -115,6 +116,14 @@ void TChessGame::RecordPosition(int move, bool white) {
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
     entry.HalfMoveClock = FHalfMoveClock;
+    std::vector<std::int64_t>& indexes = RecordIndexesByKey[RecordKey(entry)];
+    const std::int64_t index = RecordIndex(move, white);
+    if (indexes.empty() || indexes.back() != index)
+        indexes.push_back(index);
+}
+
+std::uint64_t TChessGame::RecordKey(const MoveInfo& entry) {
+    return std::hash<std::string>{}(entry.Placement) * 31 + entry.Castling.ToByte();
 }
 
 // An en passant square counts only where a pawn could take there: a double step that no pawn
@@ -134,9 +143,17 @@ bool TChessGame::IsThreefoldRepetition() const {
     // those every second one, with the same side to move.
     const std::int64_t index = RecordIndex(FCurrentMove, FWhiteToMove);
     const std::int64_t oldest = std::max<std::int64_t>(0, index - current.HalfMoveClock);
+    const auto written = RecordIndexesByKey.find(RecordKey(current));
+    if (written == RecordIndexesByKey.end())
+        return false;
     int count = 0;
-    for (std::int64_t earlier = index - 2; earlier >= oldest && count < 2; earlier -= 2)
-        if (SamePositionAs(GameRecord[std::size_t(earlier)], current))
+    std::int64_t counted = -1; // an index written twice counts once
+    for (auto earlier = written->second.rbegin(); earlier != written->second.rend() && count < 2;
+         ++earlier)
+        if (*earlier < index && *earlier >= oldest && (index - *earlier) % 2 == 0 &&
+            *earlier != counted && SamePositionAs(GameRecord[std::size_t(*earlier)], current)) {
+            counted = *earlier;
             ++count;
+        }
     return count >= 2;
 }
