@@ -7,6 +7,7 @@ void TChessBrd::SetPosition(const std::string& text) {
     HaltEngine();
     FGame.SetPosition(text);
     Paint();
+    emit GameChanged();
 }
 
 void TChessBrd::LoadGame(const TChessGame& game) {
@@ -17,11 +18,13 @@ void TChessBrd::LoadGame(const TChessGame& game) {
     FGame.SetNetworkPlaysWhite(own.NetworkPlaysWhite());
     FGame.SetNetworkPlaysBlack(own.NetworkPlaysBlack());
     Paint();
+    emit GameChanged();
 }
 
 void TChessBrd::SetWhiteToMove(bool value) {
     HaltEngine();
     FGame.SetWhiteToMove(value);
+    emit GameChanged();
 }
 
 // A square where no pawn can have passed is ignored, without halting.
@@ -30,11 +33,13 @@ void TChessBrd::SetEnPassant(Square value) {
         return;
     HaltEngine();
     FGame.SetEnPassant(value);
+    emit GameChanged();
 }
 
 void TChessBrd::ResetGame() {
     HaltEngine();
     FGame.NewGame();
+    emit GameChanged();
 }
 
 void TChessBrd::NewGame() {
@@ -46,6 +51,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     if (!FGame.MakeMove(oldSq, newSq))
         return false;
     LetEngineLookAgain();
+    emit GameChanged();
     return true;
 }
 
@@ -59,15 +65,21 @@ bool TChessBrd::MoveFromDrop(Square oldSq, Square newSq) {
 
 bool TChessBrd::MoveBack() {
     HaltEngine();
-    return FGame.MoveBack();
+    return AnnouncedIfDone(FGame.MoveBack());
 }
 
 bool TChessBrd::MoveForward() {
     HaltEngine();
-    return FGame.MoveForward();
+    return AnnouncedIfDone(FGame.MoveForward());
 }
 
 bool TChessBrd::GoToPosition(int move, bool white) {
     HaltEngine();
-    return FGame.GoToPosition(move, white);
+    return AnnouncedIfDone(FGame.GoToPosition(move, white));
+}
+
+bool TChessBrd::AnnouncedIfDone(bool changed) {
+    if (changed)
+        emit GameChanged();
+    return changed;
 }

@@ -75,6 +75,7 @@ public:
     void SetCastlingAllowed(CastleSet value) {
         FGame.SetCastlingAllowed(value);
         LetEngineLookAgain();
+        emit GameChanged();
     }
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
@@ -209,6 +210,13 @@ public:
     TMoveEvent OnCalculationFailed;
     TNotifyEvent OnThreefoldPosition;
 
+signals:
+    // The game has changed: a move of either side, a take-back or replay, a new or loaded game,
+    // a position set up. Emitted once the change is complete, so that a host that keeps the
+    // game sees every change in one place.
+    void GameChanged();
+
+public:
     // ---- Drawing (used by moves, take-backs and drags) ----
     void PaintSquare(Square square);
     void DrawPiece(Square square, char piece);
@@ -233,6 +241,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Emits GameChanged when a take-back or replay took place.
+    bool AnnouncedIfDone(bool changed);
+
     // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
     void RedrawSquares(std::span<const Square> squares);
