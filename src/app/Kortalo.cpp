@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
 
@@ -45,12 +46,14 @@ static void AnswerHelpOrVersion(int argc, char** argv) {
         parser.showVersion();
 }
 
-// The file to open, if any: what remains once the toolkit has taken its own options.
+// The file to open, if any: what remains once the toolkit has taken its own options. Its full
+// path, so that Save Game writes to the same file whatever the folder.
 static QString FileToOpen(const QApplication& application) {
     QCommandLineParser parser;
     DescribeCommandLine(parser);
     parser.process(application);
-    return parser.positionalArguments().value(0);
+    const QString file = parser.positionalArguments().value(0);
+    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
 }
 
 int main(int argc, char** argv) {
