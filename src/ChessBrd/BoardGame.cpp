@@ -14,6 +14,7 @@ void TChessBrd::SetPosition(const std::string& text) {
     LeavePosition();
     FGame.SetPosition(text);
     Paint();
+    emit GameChanged();
 }
 
 void TChessBrd::LoadGame(const TChessGame& game) {
@@ -27,11 +28,13 @@ void TChessBrd::LoadGame(const TChessGame& game) {
     // before the board is painted, as a move's announcements come before its OnPaint.
     FGame.AnnounceOutcome();
     Paint();
+    emit GameChanged();
 }
 
 void TChessBrd::SetWhiteToMove(bool value) {
     LeavePosition();
     FGame.SetWhiteToMove(value);
+    emit GameChanged();
 }
 
 // A square where no pawn can have passed is ignored, without halting.
@@ -40,11 +43,13 @@ void TChessBrd::SetEnPassant(Square value) {
         return;
     LeavePosition();
     FGame.SetEnPassant(value);
+    emit GameChanged();
 }
 
 void TChessBrd::ResetGame() {
     LeavePosition();
     FGame.NewGame();
+    emit GameChanged();
 }
 
 void TChessBrd::NewGame() {
@@ -56,6 +61,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     if (!FGame.MakeMove(oldSq, newSq))
         return false;
     LetEngineLookAgain();
+    emit GameChanged();
     return true;
 }
 
@@ -69,15 +75,21 @@ bool TChessBrd::MoveFromDrop(Square oldSq, Square newSq) {
 
 bool TChessBrd::MoveBack() {
     LeavePosition();
-    return FGame.MoveBack();
+    return AnnouncedIfDone(FGame.MoveBack());
 }
 
 bool TChessBrd::MoveForward() {
     LeavePosition();
-    return FGame.MoveForward();
+    return AnnouncedIfDone(FGame.MoveForward());
 }
 
 bool TChessBrd::GoToPosition(int move, bool white) {
     LeavePosition();
-    return FGame.GoToPosition(move, white);
+    return AnnouncedIfDone(FGame.GoToPosition(move, white));
+}
+
+bool TChessBrd::AnnouncedIfDone(bool changed) {
+    if (changed)
+        emit GameChanged();
+    return changed;
 }

@@ -77,6 +77,7 @@ public:
     void SetCastlingAllowed(CastleSet value) {
         FGame.SetCastlingAllowed(value);
         LetEngineLookAgain();
+        emit GameChanged();
     }
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
@@ -211,6 +212,13 @@ public:
     TMoveEvent OnCalculationFailed;
     TNotifyEvent OnThreefoldPosition;
 
+signals:
+    // The game has changed: a move of either side, a take-back or replay, a new or loaded game,
+    // a position set up. Emitted once the change is complete, so that a host that keeps the
+    // game sees every change in one place.
+    void GameChanged();
+
+public:
     // ---- Drawing (used by moves, take-backs and drags) ----
     void PaintSquare(Square square);
     void DrawPiece(Square square, char piece);
@@ -237,6 +245,8 @@ protected:
 private:
     // Before the position changes other than by a move.
     void LeavePosition();
+    // Emits GameChanged when a take-back or replay took place.
+    bool AnnouncedIfDone(bool changed);
 
     // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
