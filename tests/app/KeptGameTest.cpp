@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "ModalCloser.h"
