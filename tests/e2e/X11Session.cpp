@@ -6,7 +6,9 @@
 X11Session::X11Session(QSize screen) {
     // With -displayfd the server takes the first free display and writes its number to us.
     const QString depth = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", depth, "-nolisten", "tcp"});
+    // -noreset: a game started after the last one closed must find the server ready.
+    Server.start("Xvfb",
+                 {"-displayfd", "1", "-screen", "0", depth, "-nolisten", "tcp", "-noreset"});
     if (!Server.waitForStarted(5000))
         return;
     QElapsedTimer clock;
