@@ -16,15 +16,6 @@ struct PgnShape {
     const char* ErrorMessage = "";
 };
 
-// The game does not keep its move counters yet: placement, side, castling and en passant are
-// compared now, the counters once the game keeps them.
-std::string WithoutCounters(const std::string& fen) {
-    std::string text = fen;
-    for (int field = 0; field < 2; ++field)
-        text.erase(text.rfind(' '));
-    return text;
-}
-
 const std::string LichessExport =
     "[Event \"Rated Blitz game\"]\n"
     "[Site \"https://lichess.org/x7Kp2QmN\"]\n"
@@ -139,7 +130,7 @@ TEST(PgnShapes, EachReadsToTheLastPositionOrFailsAtItsLine) {
             EXPECT_EQ(error.Line, shape.ErrorLine) << shape.Name;
             EXPECT_EQ(error.Message, shape.ErrorMessage) << shape.Name;
         } else if (game) {
-            EXPECT_EQ(WithoutCounters(FenOfGame(*game)), WithoutCounters(shape.Fen)) << shape.Name;
+            EXPECT_EQ(FenOfGame(*game), shape.Fen) << shape.Name;
         } else {
             ADD_FAILURE() << shape.Name << ": line " << error.Line << ": " << error.Message;
         }
