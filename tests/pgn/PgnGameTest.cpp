@@ -69,7 +69,7 @@ TEST(PgnGame, ResultFollowsThePositionOnShow) {
     EXPECT_EQ(PgnResult(game), "0-1");
     ASSERT_TRUE(game.MoveBack());
     EXPECT_EQ(PgnResult(game), "*");
-    EXPECT_EQ(LinesOf(WritePgnGame(game, {})).back(), "1. f3 e5 2. g4 *");
+    EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(), "1. f3 e5 2. g4 *");
 
     const struct {
         GameMove Move;
