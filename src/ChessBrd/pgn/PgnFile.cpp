@@ -234,15 +234,25 @@ std::string WithoutFinalLineEnd(std::string text) {
     return text;
 }
 
-// The written text has LF line ends; a game read with CRLF or CR gets its own again.
-std::string InLineEndsOf(std::string_view oldGame, const std::string& text) {
-    const std::size_t firstEnd = oldGame.find_first_of("\r\n");
-    if (firstEnd == std::string_view::npos || oldGame[firstEnd] == '\n')
+// The first line end of the text, or nothing when it has none.
+std::string_view LineEndOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos)
+        return {};
+    return text.substr(at, 2) == "\r\n" ? text.substr(at, 2) : text.substr(at, 1);
+}
+
+// The written text has LF line ends; in a file of CRLF or CR it gets the file's own, those of
+// the game it replaces where that game shows them.
+std::string InLineEndsOf(std::string_view contents, std::string_view oldGame,
+                         const std::string& text) {
+    const std::string_view lineEnd =
+        LineEndOf(oldGame).empty() ? LineEndOf(contents) : LineEndOf(oldGame);
+    if (lineEnd.empty() || lineEnd == "\n")
         return text;
-    const std::string lineEnd = oldGame.substr(firstEnd, 2) == "\r\n" ? "\r\n" : "\r";
     std::string converted;
     for (char c : text)
-        converted += c == '\n' ? lineEnd : std::string(1, c);
+        converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
     return converted;
 }
 
@@ -277,8 +287,9 @@ bool ReplaceGameInFile(PgnGameSource& source, const std::string& gameText, std::
                 "was; save the game under another name";
         return false;
     }
-    const std::string game = InLineEndsOf(contents->substr(source.Begin, source.End - source.Begin),
-                                          WithoutFinalLineEnd(gameText));
+    const std::string_view oldGame =
+        std::string_view(*contents).substr(source.Begin, source.End - source.Begin);
+    const std::string game = InLineEndsOf(*contents, oldGame, WithoutFinalLineEnd(gameText));
     const std::string replaced =
         contents->substr(0, source.Begin) + game + contents->substr(source.End);
     if (!SaveTextFile(source.Path, replaced, error))
