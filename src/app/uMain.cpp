@@ -6,15 +6,18 @@
 #include "Maker.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
+#include "uGameList.h"
 #include "uHelp.h"
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
@@ -215,6 +218,7 @@ void TFMain::PlayFromCurrentPosition() {
 // position that is being left.
 void TFMain::StartGame(bool userPlaysWhite) {
     ClearMessage();
+    Opened.reset();
     LeaveBothSidesToUser();
     Layout->ChessBrd1->NewGame();
     SeatComputerAgainst(userPlaysWhite);
@@ -263,14 +267,19 @@ void TFMain::SaveGame1Click() {
 }
 
 bool TFMain::OpenGameFile(const QString& path) {
+    const std::string fileName = QFile::encodeName(path).toStdString();
     std::string problem;
-    const auto games = ReadPgnFile(QFile::encodeName(path).toStdString(), problem);
-    if (!games) {
+    const std::optional<PgnFileGames> file = ReadPgnFileGames(fileName, problem);
+    if (!file) {
         ReportFileProblem("Open Game", path, QString::fromStdString(problem));
         return false;
     }
+    const std::optional<std::size_t> chosen = ChooseGame(path, file->Games);
+    if (!chosen)
+        return false;
+    const PgnGameText& text = file->Games[*chosen];
     PgnSyntaxError error;
-    const std::optional<TChessGame> game = ReplayPgnGame(games->front(), error);
+    const std::optional<TChessGame> game = ReplayPgnGame(text, error);
     if (!game) {
         ReportFileProblem("Open Game", path,
                           QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
@@ -279,19 +288,40 @@ bool TFMain::OpenGameFile(const QString& path) {
     LeaveBothSidesToUser();
     Layout->ChessBrd1->LoadGame(*game);
     PlayFromCurrentPosition();
+    Opened = TOpenedGame{KeptGameOf(text, *game), {fileName, text.Begin, text.End, file->Stamp}};
     return true;
+}
+
+// Nothing to choose from a file of one game.
+std::optional<std::size_t> TFMain::ChooseGame(const QString& path,
+                                              const std::vector<PgnGameText>& games) {
+    if (games.size() == 1)
+        return 0;
+    TFGameList dialog(QFileInfo(path).fileName(), games, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::size_t(dialog.ChosenGame());
 }
 
 bool TFMain::SaveGameFile(const QString& path) {
     const TChessBrd& board = *Layout->ChessBrd1;
     const std::string text =
-        WritePgnGame(board.Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
+        Opened ? WritePgnGame(board.Game(), Opened->Kept)
+               : WritePgnGame(board.Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
     std::string problem;
-    if (!SaveTextFile(QFile::encodeName(path).toStdString(), text, problem)) {
+    if (!SaveGameText(QFile::encodeName(path).toStdString(), text, problem)) {
         ReportFileProblem("Save Game", path, QString::fromStdString(problem));
         return false;
     }
     return true;
+}
+
+// Into the file the game came from, the game replaces itself alone.
+bool TFMain::SaveGameText(const std::string& path, const std::string& text, std::string& problem) {
+    std::error_code ignored;
+    if (Opened && std::filesystem::equivalent(path, Opened->Source.Path, ignored))
+        return ReplaceGameInFile(Opened->Source, text, problem);
+    return SaveTextFile(path, text, problem);
 }
 
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
