@@ -28,6 +28,8 @@ public:
 
     // The index in the file of the game chosen, once the dialog is accepted.
     int ChosenGame() const { return Chosen; }
+    // Whether games are still being checked by the rules.
+    bool Checking() const { return Checker.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,6 +16,7 @@ namespace {
 struct RealWorldFile {
     const char* Name;
     std::string Text;
+    std::size_t MainLineComments;
     // pgn-extract refuses a '-' in a tag name, in GNOME Chess's own files too.
     bool PgnExtractReadsIt = true;
 };
@@ -29,7 +30,8 @@ const RealWorldFile Files[] = {
      "1. e4 { [%eval 0.18] [%clk 0:03:00] } 1... c5 { [%eval 0.25] [%clk 0:03:00] } 2. c3 { "
      "[%eval 0.0] [%clk 0:03:01] } 2... d5 3. exd5 Qxd5 4. d4 Nf6 5. Nf3 e6 6. Be2?! { (0.20 "
      "\xE2\x86\x92 -0.35) Inaccuracy. Na3 was best. } { [%eval -0.35] [%clk 0:02:50] } (6. Na3 "
-     "cxd4 7. Nb5) 6... Nc6 { [%eval -0.3] [%clk 0:02:55] } { White resigns. } 0-1\n"},
+     "cxd4 7. Nb5) 6... Nc6 { [%eval -0.3] [%clk 0:02:55] } { White resigns. } 0-1\n",
+     7},
     {"chess.com export, resigned without mate",
      "[Event \"Live Chess\"]\n[Site \"Chess.com\"]\n[Date \"2026.12.02\"]\n[Round \"-\"]\n"
      "[White \"kasparovfan77\"]\n[Black \"Rook_n_Roll\"]\n[Result \"1-0\"]\n"
@@ -38,23 +40,26 @@ const RealWorldFile Files[] = {
      "[Link \"https://www.chess.com/game/live/123456789012\"]\n\n"
      "1. e4 {[%clk 0:09:58.9]} 1... e5 {[%clk 0:09:57.2]} 2. Nf3 {[%clk 0:09:55.1]} 2... d6 "
      "{[%clk 0:09:54]} 3. Bc4 {[%clk 0:09:50.3]} 3... Bg4 {[%clk 0:09:49.8]} 4. Nc3 {[%clk "
-     "0:09:41.5]} 4... g6 {[%clk 0:09:40]} 5. Nxe5 {[%clk 0:09:30.2]} 1-0\n"},
+     "0:09:41.5]} 4... g6 {[%clk 0:09:40]} 5. Nxe5 {[%clk 0:09:30.2]} 1-0\n",
+     9},
     {"GNOME Chess tags",
      "[Event \"?\"]\n[Site \"?\"]\n[Date \"2026.12.16\"]\n[Round \"?\"]\n[White \"Anna\"]\n"
      "[Black \"GNU Chess\"]\n[Result \"*\"]\n[X-GNOME-BlackAI \"x\"]\n"
      "[X-GNOME-BlackLevel \"normal\"]\n[X-GNOME-ClockType \"simple\"]\n\n"
      "1. d4 d5 2. c4 e6 3. Nc3 Nf6 4. Bg5 Be7 *\n",
-     false},
+     0, false},
     {"set-up game",
      "[Event \"Endgame\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"?\"]\n"
      "[Black \"?\"]\n[Result \"0-1\"]\n[SetUp \"1\"]\n"
      "[FEN \"8/8/8/8/8/5k2/4p3/6K1 b - - 0 23\"]\n\n"
-     "23... e1=Q+ $1 {promotes with check} 24. Kh2 Qf2+ {and mates next} 0-1\n"},
+     "23... e1=Q+ $1 {promotes with check} 24. Kh2 Qf2+ {and mates next} 0-1\n",
+     2},
     {"annotated club game, tags out of the usual order and some missing",
      "[White \"Ann\"]\n[Black \"Bo\"]\n[Event \"Club evening\"]\n[PlyCount \"14\"]\n\n"
      "{A game from the club's archive.} 1. e4 e5 2. Nf3 Nc6 {The knights come out first.} 3. "
      "Bb5 a6 $1 (3... Nf6 4. O-O (4. d3) Nxe4) 4. Ba4 Nf6 5. O-O! Be7 $10 $14 6. Re1 b5 7. "
-     "Bb3 d6 {a quiet move}\n1/2-1/2\n"},
+     "Bb3 d6 {a quiet move}\n1/2-1/2\n",
+     3},
 };
 
 struct WrittenAgain {
@@ -113,6 +118,10 @@ TEST(PgnKeptGame, RealWorldFilesKeepTheirTagsResultAndMainLineAnnotations) {
     for (const RealWorldFile& file : Files) {
         const WrittenAgain game = ReadAndWriteAgain(file.Text);
         const std::string& written = game.Written;
+        std::size_t comments = game.Read.Comments.size();
+        for (const PgnMoveToken& move : game.Read.Moves)
+            comments += move.Comments.size();
+        EXPECT_EQ(comments, file.MainLineComments) << file.Name;
         // Every tag read is written in its order, and the roster's missing ones.
         PgnGameText keptTags;
         std::vector<std::string> rosterWritten;
