@@ -5,6 +5,7 @@
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "ChessBrd/pgn/PgnGameList.h"
+#include "uGameList.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -65,6 +66,16 @@ void BM_GameListOfTenThousandGames(benchmark::State& state) {
     state.counters["bytes"] = double(file.size());
 }
 BENCHMARK(BM_GameListOfTenThousandGames)->Unit(benchmark::kMillisecond);
+
+// The dialog as it first shows: its rows, sorted, and its columns fitted to their contents.
+void BM_GameListDialogOfTenThousandGames(benchmark::State& state) {
+    const std::vector<PgnGameText> games = SplitPgnGames(TheLargeFile());
+    for (auto _ : state) {
+        TFGameList dialog("games.pgn", games);
+        benchmark::DoNotOptimize(&dialog);
+    }
+}
+BENCHMARK(BM_GameListDialogOfTenThousandGames)->Unit(benchmark::kMillisecond);
 
 void BM_GameListChecksTenThousandGames(benchmark::State& state) {
     const std::vector<PgnGameText> games = SplitPgnGames(TheLargeFile());
