@@ -178,6 +178,22 @@ TEST(PgnKeptGame, WritesAnnotationsInExportFormat) {
                             "Bb5 *\n");
 }
 
+TEST(PgnKeptGame, AResultTagThatHoldsNoResultGivesWayToTheMovesOwn) {
+    const struct {
+        const char* Text;
+        const char* Result;
+    } rows[] = {
+        {"[Result \"?\"]\n\n1. e4 1-0\n", "1-0"},
+        {"[Result \"1-0 on time\"]\n\n1. e4\n", "*"},
+        {"[Result \"0-1\"]\n\n1. e4 1-0\n", "0-1"},
+    };
+    for (const auto& row : rows) {
+        const WrittenAgain game = ReadAndWriteAgain(row.Text);
+        EXPECT_EQ(game.ReadBack.Tag("Result"), row.Result) << row.Text;
+        EXPECT_EQ(game.ReadBack.Result, row.Result) << row.Text;
+    }
+}
+
 // Plays the moves, given as from and to squares, on the game.
 void Play(TChessGame& game, std::initializer_list<std::pair<Square, Square>> moves) {
     for (auto [from, to] : moves)

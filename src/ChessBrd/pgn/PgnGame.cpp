@@ -265,6 +265,15 @@ std::string WriteGame(const FirstPosition& first, const std::vector<PgnTag>& tag
     return text + "\n" + WrapTokens(moveTokens);
 }
 
+// The Result tag's when it holds a result, else the one that ends the moves; a tag such as
+// "?" cannot end the moves written.
+std::string ResultRead(const PgnGameText& text) {
+    for (const std::string& result : {text.Tag("Result"), text.Result})
+        if (result == "1-0" || result == "0-1" || result == "1/2-1/2" || result == "*")
+            return result;
+    return "*";
+}
+
 // How many moves, from the first, are the ones read.
 std::size_t MovesAsRead(const std::vector<GameMove>& moves, const PgnKeptGame& kept) {
     const auto firstOther = std::mismatch(
@@ -283,9 +292,7 @@ std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
 }
 
 PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
-    PgnKeptGame kept{text.Tags, text.Tag("Result"), text.Comments, {}};
-    if (kept.Result.empty())
-        kept.Result = text.Result.empty() ? "*" : text.Result;
+    PgnKeptGame kept{text.Tags, ResultRead(text), text.Comments, {}};
     const std::vector<GameMove> moves = RecordedMoves(replayed, FirstPositionOf(replayed));
     for (std::size_t ply = 0; ply < moves.size() && ply < text.Moves.size(); ++ply)
         kept.Moves.push_back({moves[ply], text.Moves[ply].Nags, text.Moves[ply].Comments});

@@ -31,8 +31,8 @@ struct PgnAnnotatedMove {
 // What a game read from a file holds besides its position: kept beside the game on show, so
 // that writing it again loses nothing of what was read.
 struct PgnKeptGame {
-    std::vector<PgnTag> Tags; // every tag in its order, with its value
-    std::string Result;       // the Result tag's, else the one that ends the moves, else "*"
+    std::vector<PgnTag> Tags;            // every tag in its order, with its value
+    std::string Result;                  // "1-0", "0-1", "1/2-1/2" or "*" as the text gave it
     std::vector<std::string> Comments;   // before the first move
     std::vector<PgnAnnotatedMove> Moves; // the main line from the game's first position
 };
