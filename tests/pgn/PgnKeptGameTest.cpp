@@ -162,6 +162,10 @@ TEST(PgnKeptGame, WritesAnnotationsInExportFormat) {
         ReadAndWriteAgain("[White \"Ann\"]\n[X-Board \"wood\"]\n\n{Opening.} 1. e4!? {the king's "
                           "pawn, as so often in this old and honourable opening, and a very "
                           "long comment} e5 2. Nf3 $14 Nc6 { [%clk 0:03:00] } 3. Bb5 *\n");
+    EXPECT_EQ(
+        ReadAndWriteAgain("1. e4 ; a comment that holds a } and a {\ne5 *\n").Written,
+        "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"?\"]\n"
+        "[Black \"?\"]\n[Result \"*\"]\n\n1. e4 ;a comment that holds a } and a {\n1... e5 *\n");
     EXPECT_EQ(game.Written, "[Event \"?\"]\n"
                             "[Site \"?\"]\n"
                             "[Date \"????.??.??\"]\n"

@@ -87,11 +87,16 @@ std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition&
     return moves;
 }
 
-// A comment as words, so that wrapping may break it between them.
+// A comment as words, so that wrapping may break it between them. One that holds a "}", read
+// from a comment to the line's end, is written as such a comment again.
 void AppendComments(std::vector<std::string>& tokens, std::span<const std::string> comments) {
     for (const std::string& comment : comments) {
         if (comment.empty())
             continue;
+        if (comment.find('}') != std::string::npos) {
+            tokens.push_back(";" + comment);
+            continue;
+        }
         const std::size_t from = tokens.size();
         for (std::size_t start = 0; start < comment.size();) {
             const std::size_t end = std::min(comment.find(' ', start), comment.size());
@@ -168,11 +173,13 @@ std::vector<PgnTag> KeptTags(const PgnKeptGame& kept, const std::string& result)
     return tags;
 }
 
+// A comment to the line's end ends its line.
 std::string WrapTokens(const std::vector<std::string>& tokens) {
     std::string text;
     std::size_t lineLength = 0;
+    bool lineEnded = false;
     for (const std::string& token : tokens) {
-        if (lineLength > 0 && lineLength + 1 + token.size() > LineLimit) {
+        if (lineLength > 0 && (lineEnded || lineLength + 1 + token.size() > LineLimit)) {
             text += '\n';
             lineLength = 0;
         } else if (lineLength > 0) {
@@ -181,6 +188,7 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
         }
         text += token;
         lineLength += token.size();
+        lineEnded = token.starts_with(';');
     }
     return text + '\n';
 }
