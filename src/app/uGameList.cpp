@@ -31,6 +31,7 @@ TFGameList::TFGameList(const QString& fileName, const std::vector<PgnGameText>& 
     Layout->Games->setModel(Shown);
     Layout->Games->sortByColumn(TGameListModel::Number, Qt::AscendingOrder);
     Layout->Games->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Layout->Games->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Layout->Games->resizeColumnsToContents();
     Layout->Filter->installEventFilter(this);
 
