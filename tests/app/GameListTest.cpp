@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@
 namespace {
 
 // Acts on the list of games once it shows and every game in it has been checked, as a person
-// who waits for the list would.
+// who waits for the list would; closes any message that follows and remembers it.
 class GameListUser {
 public:
     explicit GameListUser(std::function<void(TFGameList&)> act) : Act(std::move(act)) {
@@ -24,9 +25,15 @@ public:
     }
 
     bool Shown = false;
+    QStringList Messages;
 
 private:
     void Look() {
+        if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Messages << message->text();
+            message->close();
+            return;
+        }
         auto* list = qobject_cast<TFGameList*>(QApplication::activeModalWidget());
         if (Shown || !list || !list->isVisible() || list->Checking())
             return;
@@ -44,6 +51,15 @@ QTableView& GamesOf(TFGameList& list) {
 
 QLineEdit& FilterOf(TFGameList& list) {
     return *list.findChild<QLineEdit*>("Filter");
+}
+
+// As a mouse does it: a click, then the second press that makes it a double-click.
+void DoubleClickRow(TFGameList& list, int row) {
+    QTableView& games = GamesOf(list);
+    const QPoint centre = games.visualRect(games.model()->index(row, 1)).center();
+    QTest::mouseClick(games.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(games.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(games.viewport(), Qt::LeftButton, {}, centre);
 }
 
 bool OpenOffered(TFGameList& list) {
@@ -122,25 +138,21 @@ TEST_F(GameListTest, AGameThatCannotBeOpenedCannotBeChosen) {
     GameListUser user([&](TFGameList& list) {
         QTest::keyClicks(&FilterOf(list), "Cy");
         offered = OpenOffered(list);
-        QTableView& games = GamesOf(list);
-        const QRect cell = games.visualRect(games.model()->index(0, 1));
-        QTest::mouseDClick(games.viewport(), Qt::LeftButton, {}, cell.center());
+        DoubleClickRow(list, 0);
         QTest::keyClick(&FilterOf(list), Qt::Key_Return);
         if (list.isVisible())
             list.reject();
     });
     EXPECT_FALSE(Window.OpenGameFile(WriteFile(ThreeGames)));
     EXPECT_TRUE(user.Shown);
+    EXPECT_EQ(user.Messages, QStringList());
     EXPECT_FALSE(offered);
     EXPECT_EQ(Board().Position(), before);
 }
 
 TEST_F(GameListTest, TheGameOpenedIsSavedBackAloneWithWhatItsFileSaid) {
     const QString path = WriteFile(ThreeGames);
-    GameListUser user([](TFGameList& list) {
-        QTest::keyClick(&GamesOf(list), Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(&GamesOf(list), Qt::Key_Return);
-    });
+    GameListUser user([](TFGameList& list) { DoubleClickRow(list, 2); });
     ASSERT_TRUE(Window.OpenGameFile(path));
     Play({"e7e6"});
     ASSERT_TRUE(Window.SaveGameFile(path));
