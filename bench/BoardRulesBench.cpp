@@ -4,19 +4,16 @@
 // drawing.
 
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 TChessGame GameAt(const char* fen) {
-    FenPosition position = *ParseFen(fen);
     TChessGame game;
-    game.SetPosition(position.Placement);
-    game.SetWhiteToMove(position.WhiteToMove);
-    game.SetCastlingAllowed(position.Castling);
+    SetUpGameFromFen(game, fen);
     return game;
 }
 

@@ -2,7 +2,7 @@
 // a search, and what the program costs while it waits for the user.
 
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

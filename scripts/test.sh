@@ -15,15 +15,16 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_WERROR=ON >/dev/
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-# The engine thread's hand-off under ThreadSanitizer, in a build of its own: only the two
-# programs that hold the thread tests, and of them only those tests.
+# The engine thread's hand-off and the UCI session's search thread under ThreadSanitizer, in a
+# build of its own: only the programs that hold the thread tests, and of them only those tests.
 step "ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread -DKORTALO_WERROR=ON \
     >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_platform test_board
+cmake --build build-tsan -j"$jobs" --target test_platform test_board test_engine
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_board --gtest_filter='EngineControl.*:ChessThreadTest.*'
+build-tsan/tests/test_engine --gtest_filter='UciSession.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 test_programs=(test_engine test_model test_board test_view test_platform test_app test_reliability test_pgn)
@@ -36,8 +37,8 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_erro
 step "Fuzzing, a minute a target"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_FUZZ=ON \
     -DKORTALO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine fuzz_pgn
-for target in board engine pgn; do
+cmake --build build-fuzz -j"$jobs" --target fuzz_board fuzz_engine fuzz_pgn fuzz_uci
+for target in board engine pgn uci; do
     corpus=$(mktemp -d)
     log=build-fuzz/fuzz_"$target".log
     cp tests/fuzz/corpus/"$target"/* "$corpus"/

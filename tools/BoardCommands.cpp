@@ -25,8 +25,9 @@ int RunBoardDivide(const Arguments& arguments) {
         return 2;
     }
     TChessGame game;
-    if (!SetUpFen(game, arguments[0])) {
-        std::fprintf(stderr, "not a FEN position: %s\n", arguments[0].c_str());
+    std::string problem;
+    if (!SetUpFen(game, arguments[0], &problem)) {
+        std::fprintf(stderr, "not a FEN position: %s: %s\n", arguments[0].c_str(), problem.c_str());
         return 2;
     }
     std::uint64_t total = 0;

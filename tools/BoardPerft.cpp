@@ -1,16 +1,13 @@
 #include "BoardPerft.h"
 
-#include "ChessBrd/engine/Fen.h"
-#include "ChessBrd/pgn/PgnGame.h"
+#include "ChessBrd/model/Fen.h"
 
-namespace {
-
-const char StartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-} // namespace
-
-bool SetUpFen(TChessGame& game, const std::string& fen) {
-    return SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen);
+bool SetUpFen(TChessGame& game, const std::string& fen, std::string* error) {
+    std::string problem;
+    const bool setUp = SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen, problem);
+    if (error)
+        *error = problem;
+    return setUp;
 }
 
 std::string BoardFen(const TChessGame& game) {
@@ -21,7 +18,7 @@ std::vector<BoardMove> BoardLegalMoves(const TChessGame& game) {
     std::vector<BoardMove> moves;
     for (int from = A8; from <= H1; ++from)
         for (int to = A8; to <= H1; ++to)
-            if (game.IsLegalMove(Square(from), Square(to)))
+            if (game.IsLegalByRules(Square(from), Square(to)))
                 moves.emplace_back(Square(from), Square(to));
     return moves;
 }
@@ -36,7 +33,7 @@ std::uint64_t BoardPerft(TChessGame& game, int depth) {
         return depth == 1 ? moves.size() : 1;
     std::uint64_t nodes = 0;
     for (BoardMove move : moves) {
-        game.MakeMove(move.first, move.second);
+        game.MakeMoveByRules(move.first, move.second);
         nodes += BoardPerft(game, depth - 1);
         game.MoveBack();
     }
@@ -46,7 +43,7 @@ std::uint64_t BoardPerft(TChessGame& game, int depth) {
 std::vector<std::pair<std::string, std::uint64_t>> BoardDivide(TChessGame& game, int depth) {
     std::vector<std::pair<std::string, std::uint64_t>> counts;
     for (BoardMove move : BoardLegalMoves(game)) {
-        game.MakeMove(move.first, move.second);
+        game.MakeMoveByRules(move.first, move.second);
         counts.emplace_back(MoveName(move), BoardPerft(game, depth - 1));
         game.MoveBack();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Perft with the game's own rules: every square pair that IsLegalMove accepts, made with
-// MakeMove and undone with MoveBack. A promotion becomes PromotionPiece only, so each
+// Perft by the rules of chess: every square pair that IsLegalByRules accepts, made with
+// MakeMoveByRules and undone with MoveBack. A promotion becomes PromotionPiece only, so each
 // promoting from/to pair counts once.
 
 #include "ChessBrd/model/ChessGame.h"
@@ -14,8 +14,9 @@
 using BoardMove = std::pair<Square, Square>;
 
 // Starts the game afresh from the position of a FEN text ("startpos" for the start position);
-// false, with the game untouched, when the text is no FEN.
-bool SetUpFen(TChessGame& game, const std::string& fen);
+// false, with the game untouched and the reason in error if asked, when the text is no FEN of
+// a position a game can stand in.
+bool SetUpFen(TChessGame& game, const std::string& fen, std::string* error = nullptr);
 std::string BoardFen(const TChessGame& game);
 
 std::vector<BoardMove> BoardLegalMoves(const TChessGame& game);

@@ -6,7 +6,7 @@
 // Each command takes its arguments after the command's name and returns the exit code.
 using Arguments = std::vector<std::string>;
 
-// Perft with the board's own rules: IsLegalMove over all square pairs, MakeMove, MoveBack.
+// Perft by the rules of chess: IsLegalByRules over all square pairs, MakeMoveByRules, MoveBack.
 int RunBoardDivide(const Arguments& arguments);
 
 // The engine's generator and make/unmake; search and the fixed bench suite.
@@ -14,6 +14,8 @@ int RunEnginePerft(const Arguments& arguments);
 int RunEngineDivide(const Arguments& arguments);
 int RunEngineSearch(const Arguments& arguments);
 int RunEngineBench(const Arguments& arguments);
+// The engine speaking UCI on standard input and output.
+int RunUci(const Arguments& arguments);
 
 // Every game of a PGN file read with the game's reader; with --write, written again.
 int RunPgn(const Arguments& arguments);

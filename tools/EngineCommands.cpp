@@ -4,12 +4,14 @@
 #include "ChessBrd/engine/BenchSuite.h"
 #include "ChessBrd/engine/ChessEngine.h"
 #include "ChessBrd/engine/EngineNotation.h"
+#include "ChessBrd/engine/UciSession.h"
 #include "Commands.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,5 +156,23 @@ int RunEngineBench(const Arguments& arguments) {
         return 1;
     }
     std::puts("signature: as expected");
+    return 0;
+}
+
+// At the end of its input the session lets a running search finish and answer, so that a
+// script may pipe in "go" and read the move.
+int RunUci(const Arguments& arguments) {
+    if (!arguments.empty()) {
+        std::fputs("uci takes no arguments\n", stderr);
+        return 2;
+    }
+    TUciSession session([](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    });
+    for (std::string line; std::getline(std::cin, line);)
+        if (!session.HandleLine(line))
+            return 0;
+    session.WaitForSearch();
     return 0;
 }

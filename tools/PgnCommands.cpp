@@ -1,5 +1,6 @@
 // The PGN side of kortalo-tool: every game of a file read with the game's reader, its last
-// position or the reader's complaint, and with --write the games again through the writer.
+// position (with the result once the game has ended) or the reader's complaint, and with
+// --write the games again through the writer.
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnFile.h"
@@ -7,6 +8,16 @@
 #include "Commands.h"
 
 #include <cstdio>
+
+namespace {
+
+// After the position of a game that has ended, its result, as the game's writer gives it.
+std::string EndOfGame(const TChessGame& game) {
+    const std::string result = PgnResult(game);
+    return result == "*" ? std::string() : " (" + result + ")";
+}
+
+} // namespace
 
 int RunPgn(const Arguments& arguments) {
     const bool write = arguments.size() == 2 && arguments[1] == "--write";
@@ -31,7 +42,8 @@ int RunPgn(const Arguments& arguments) {
         } else if (write) {
             std::printf("%s\n", WritePgnGame(*game, KeptGameOf((*games)[i], *game)).c_str());
         } else {
-            std::printf("game %zu: %s\n", i + 1, FenOfGame(*game).c_str());
+            std::printf("game %zu: %s%s\n", i + 1, FenOfGame(*game).c_str(),
+                        EndOfGame(*game).c_str());
         }
     }
     return failures == 0 ? 0 : 1;

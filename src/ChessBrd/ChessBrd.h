@@ -65,7 +65,9 @@ public:
     // The game on the board, to read; it changes through the board's own methods.
     const TChessGame& Game() const { return FGame; }
     // Shows the position and record of another game, which go on from there; the board's own
-    // settings (PromotionPiece, NetworkPlaysWhite/Black) stay as they are.
+    // settings (PromotionPiece, NetworkPlaysWhite/Black) stay as they are. How the game's last
+    // move left it is announced as when that move was made: OnCheck, OnMate or OnStaleMate,
+    // OnNoMatingMaterial, OnThreefoldPosition and OnDraw, with GameOver.
     void LoadGame(const TChessGame& game);
     std::string Position() const { return FGame.Position(); }
     void SetPosition(const std::string& text);
@@ -75,6 +77,7 @@ public:
     void SetCastlingAllowed(CastleSet value) {
         FGame.SetCastlingAllowed(value);
         LetEngineLookAgain();
+        emit GameChanged();
     }
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
@@ -209,6 +212,13 @@ public:
     TMoveEvent OnCalculationFailed;
     TNotifyEvent OnThreefoldPosition;
 
+signals:
+    // The game has changed: a move of either side, a take-back or replay, a new or loaded game,
+    // a position set up. Emitted once the change is complete, so that a host that keeps the
+    // game sees every change in one place.
+    void GameChanged();
+
+public:
     // ---- Drawing (used by moves, take-backs and drags) ----
     void PaintSquare(Square square);
     void DrawPiece(Square square, char piece);
@@ -233,6 +243,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Before the position changes other than by a move.
+    void LeavePosition();
+    // Emits GameChanged when a take-back or replay took place.
+    bool AnnouncedIfDone(bool changed);
+
     // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
     void RedrawSquares(std::span<const Square> squares);

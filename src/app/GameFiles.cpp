@@ -1,6 +1,9 @@
 #include "GameFiles.h"
 
+#include "ChessBrd/pgn/PgnFile.h"
+
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <pwd.h>
 #include <unistd.h>
@@ -29,6 +32,20 @@ PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName) {
     header.White = userPlaysWhite ? user : computer;
     header.Black = userPlaysWhite ? computer : user;
     return header;
+}
+
+std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem) {
+    std::string reason;
+    const auto games = ReadPgnFile(QFile::encodeName(path).toStdString(), reason);
+    if (!games) {
+        problem = QString::fromStdString(reason);
+        return std::nullopt;
+    }
+    PgnSyntaxError error;
+    std::optional<TChessGame> game = ReplayPgnGame(games->front(), error);
+    if (!game)
+        problem = QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str());
+    return game;
 }
 
 QString AskFileToOpen(QWidget* parent) {

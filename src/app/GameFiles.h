@@ -3,15 +3,21 @@
 // What the window needs to keep games in PGN files: the names and date a saved game records,
 // and the file dialogs' choices.
 
+#include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
 // The user's name (the account's full name, else "Player") on the user's side, the computer's
 // with its level on the other, and today's date.
 PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName);
+
+// The first game of a PGN file, replayed by the rules; nothing, with the reason (and the line
+// where a move breaks the rules) in problem, when it cannot be read.
+std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem);
 
 // A path chosen in the desktop's file dialog, or empty when the user cancelled.
 QString AskFileToOpen(QWidget* parent);

@@ -1,8 +1,12 @@
 #include "Fonts.h"
+#include "GameKeeper.h"
 #include "uMain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QSettings>
 
 static QIcon ProgramIcon() {
     QIcon icon;
@@ -11,14 +15,58 @@ static QIcon ProgramIcon() {
     return icon;
 }
 
-// The program takes no command line: the toolkit sees the program's name alone.
-int main(int, char** argv) {
-    int argumentCount = 1;
-    QApplication Application(argumentCount, argv);
+// The names put the settings in the user's config folder as kortalo/kortalo.conf.
+static void NameProgram() {
+    QCoreApplication::setOrganizationName("kortalo");
+    QCoreApplication::setApplicationName("kortalo");
+    QCoreApplication::setApplicationVersion(KORTALO_VERSION);
     // Lets a desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("org.kortalo.Kortalo");
+}
+
+static void DescribeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription("Kortalo, a chess game: you play against the computer.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("FILE.pgn", "A game to open, as Game > Open Game does.",
+                                 "[FILE.pgn]");
+}
+
+// --help and --version are answered before the toolkit looks for a display, so that they work
+// without one. The toolkit's own options are still unknown here, so errors wait for the next
+// reading.
+static void AnswerHelpOrVersion(int argc, char** argv) {
+    QCoreApplication plain(argc, argv);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.parse(plain.arguments());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+}
+
+// The file to open, if any: what remains once the toolkit has taken its own options. Its full
+// path, so that Save Game writes to the same file whatever the folder.
+static QString FileToOpen(const QApplication& application) {
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    parser.process(application);
+    const QString file = parser.positionalArguments().value(0);
+    return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
+}
+
+int main(int argc, char** argv) {
+    NameProgram();
+    AnswerHelpOrVersion(argc, argv);
+    QApplication Application(argc, argv);
+    const QString file = FileToOpen(Application);
     InstallFontSubstitutes();
     TFMain FMain;
+    FMain.Resume(std::make_unique<QSettings>(),
+                 std::make_unique<TGameKeeper>(TGameKeeper::DefaultPath()));
+    if (!file.isEmpty())
+        FMain.OpenAtStart(file);
     Application.setWindowIcon(ProgramIcon());
     FMain.show();
     FMain.activateWindow();

@@ -3,6 +3,7 @@
 #include "ChessBrd/pgn/PgnFile.h"
 #include "Fonts.h"
 #include "GameFiles.h"
+#include "GameKeeper.h"
 #include "Maker.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -34,6 +37,36 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
 }
 
 TFMain::~TFMain() = default;
+
+void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper) {
+    Store = std::move(store);
+    Keeper = std::move(keeper);
+    Choices = TSettings::Load(*Store);
+    SelectLevelOfDepth(Choices.SearchDepth);
+    if (const std::optional<TChessGame> game = Keeper->Restore())
+        ShowGame(*game, Choices.UserPlaysWhite);
+    else
+        StartGame(Choices.UserPlaysWhite);
+    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, &TFMain::KeepGame);
+}
+
+// A window that runs without a store keeps nothing.
+void TFMain::SaveSettings() {
+    if (Store)
+        Choices.Save(*Store);
+}
+
+// Every change of the game passes here: an unfinished game is kept, and a finished or new one
+// leaves nothing to resume.
+void TFMain::KeepGame() {
+    const TChessGame& game = Layout->ChessBrd1->Game();
+    const bool fresh = game.LastMove() == game.FirstMove() &&
+                       game.LastWhite() == game.FirstWhite() && game.Position() == StartPlacement;
+    if (fresh || PgnResult(game) != "*")
+        Keeper->Clear();
+    else
+        Keeper->Keep(GameText());
+}
 
 // The board's settings as the window stores them, in the order of the board's properties.
 void TFMain::ApplyBoardSettings() {
@@ -94,6 +127,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
     connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
     connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
+    connect(Layout->SaveGameAs1, &QAction::triggered, this, &TFMain::SaveGameAs1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
     connect(Layout->Easy1, &QAction::triggered, this, &TFMain::Easy1Click);
@@ -114,8 +148,20 @@ void TFMain::FitOuterSize() {
     const QRect controls = Layout->centralwidget->childrenRect();
     const QSize needed(controls.right() + 1 + controls.left(),
                        menuBar()->height() + controls.bottom() + 1 + controls.left());
+    if (PlaceAsKept(frame, needed))
+        return;
     resize((OuterSize - frame).expandedTo(needed));
     CentreOnScreen(this);
+}
+
+// The place of the last run, where it still fits on the screens.
+bool TFMain::PlaceAsKept(QSize frame, QSize needed) {
+    if (!Choices.WindowSize.isValid() ||
+        !FitsOnAScreen(QRect(Choices.WindowPosition, Choices.WindowSize + frame)))
+        return false;
+    resize(Choices.WindowSize.expandedTo(needed));
+    move(Choices.WindowPosition);
+    return true;
 }
 
 // The banner's logo as sharp as the screen's device pixel ratio allows: the @2x picture has two
@@ -163,14 +209,25 @@ void TFMain::FormCreate() {
     Easy1Click();
 }
 
+// About greets only at the first start; a file given on the command line opens after it.
 void TFMain::FormActivate() {
-    About1Click();
+    if (!Choices.AboutShown) {
+        Choices.AboutShown = true;
+        SaveSettings();
+        About1Click();
+    }
+    if (!FileAtStart.isEmpty())
+        OpenGameFile(std::exchange(FileAtStart, QString()));
 }
 
 // Nothing of the window or the board is torn down: the engine is parked, and the process
-// ends here, even while the engine was thinking.
+// ends here, even while the engine was thinking. The game is already kept; the window's place
+// is kept now.
 void TFMain::FormClose() {
     Layout->ChessBrd1->HaltEngine();
+    Choices.WindowPosition = pos();
+    Choices.WindowSize = size();
+    SaveSettings();
     std::_Exit(0);
 }
 
@@ -207,11 +264,29 @@ void TFMain::NewGameAsBlack1Click() {
 }
 
 void TFMain::PlayFromCurrentPosition() {
+    PlayOn(Layout->ChessBrd1->WhiteToMove());
+}
+
+void TFMain::PlayOn(bool userPlaysWhite) {
     LeaveBothSidesToUser();
-    SeatComputerAgainst(Layout->ChessBrd1->WhiteToMove());
+    SeatComputerAgainst(userPlaysWhite);
+    ShowGameGoingOn(Layout->ChessBrd1->WhiteToMove());
+}
+
+void TFMain::ShowGameGoingOn(bool whiteToMove) {
     ClearMessage();
-    ShowSideToMove();
+    ShowSideToMove(whiteToMove);
     GameRunning = true;
+}
+
+// The panels of a game going on, as before its last move: loading announces how that move left
+// the game, as it did when it was played. As in StartGame, the computer is seated only once the
+// game is on the board.
+void TFMain::ShowGame(const TChessGame& game, bool userPlaysWhite) {
+    LeaveBothSidesToUser();
+    ShowGameGoingOn(game.WhiteToMove());
+    Layout->ChessBrd1->LoadGame(game);
+    SeatComputerAgainst(userPlaysWhite);
 }
 
 // Nobody plays for the computer while the board is set up, so that it makes no move in the
@@ -224,6 +299,7 @@ void TFMain::StartGame(bool userPlaysWhite) {
     SeatComputerAgainst(userPlaysWhite);
     Layout->PlayBox->setText("White plays");
     GameRunning = true;
+    GameFile.clear();
 }
 
 void TFMain::LeaveBothSidesToUser() {
@@ -235,6 +311,8 @@ void TFMain::LeaveBothSidesToUser() {
 void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
     TChessBrd& board = *Layout->ChessBrd1;
     UserPlaysWhite = userPlaysWhite;
+    Choices.UserPlaysWhite = userPlaysWhite;
+    SaveSettings();
     if (board.WhiteOnTop() == userPlaysWhite)
         board.SetWhiteOnTop(!userPlaysWhite);
     if (userPlaysWhite)
@@ -245,7 +323,9 @@ void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
 
 // Back to a position with the user to move: the user's last move alone while the computer has
 // not answered it, else the computer's answer and that move. The engine is halted first, so
-// that an answer made while it parks counts as given.
+// that an answer made while it parks counts as given. A game that the computer began, with no
+// move of the user's to take back, goes back to its first position, and the computer plays
+// from there.
 void TFMain::MoveBack1Click() {
     ClearMessage();
     TChessBrd& board = *Layout->ChessBrd1;
@@ -254,6 +334,7 @@ void TFMain::MoveBack1Click() {
     if (board.WhiteToMove() != UserPlaysWhite)
         board.MoveBack();
     ShowSideToMove();
+    board.StartComputerTurn();
 }
 
 void TFMain::OpenGame1Click() {
@@ -262,6 +343,13 @@ void TFMain::OpenGame1Click() {
 }
 
 void TFMain::SaveGame1Click() {
+    if (GameFile.isEmpty())
+        SaveGameAs1Click();
+    else
+        SaveGameFile(GameFile);
+}
+
+void TFMain::SaveGameAs1Click() {
     if (const QString path = AskFileToSave(this); !path.isEmpty())
         SaveGameFile(path);
 }
@@ -285,10 +373,9 @@ bool TFMain::OpenGameFile(const QString& path) {
                           QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
         return false;
     }
-    LeaveBothSidesToUser();
-    Layout->ChessBrd1->LoadGame(*game);
-    PlayFromCurrentPosition();
     Opened = TOpenedGame{KeptGameOf(text, *game), {fileName, text.Begin, text.End, file->Stamp}};
+    ShowGame(*game, game->WhiteToMove());
+    GameFile = path;
     return true;
 }
 
@@ -304,15 +391,12 @@ std::optional<std::size_t> TFMain::ChooseGame(const QString& path,
 }
 
 bool TFMain::SaveGameFile(const QString& path) {
-    const TChessBrd& board = *Layout->ChessBrd1;
-    const std::string text =
-        Opened ? WritePgnGame(board.Game(), Opened->Kept)
-               : WritePgnGame(board.Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
     std::string problem;
-    if (!SaveGameText(QFile::encodeName(path).toStdString(), text, problem)) {
+    if (!SaveGameText(QFile::encodeName(path).toStdString(), GameText(), problem)) {
         ReportFileProblem("Save Game", path, QString::fromStdString(problem));
         return false;
     }
+    GameFile = path;
     return true;
 }
 
@@ -324,6 +408,14 @@ bool TFMain::SaveGameText(const std::string& path, const std::string& text, std:
     return SaveTextFile(path, text, problem);
 }
 
+// The game as Save Game writes it and as it is kept between runs: a game that was opened with
+// what its file said of it.
+std::string TFMain::GameText() const {
+    const TChessGame& game = Layout->ChessBrd1->Game();
+    return Opened ? WritePgnGame(game, Opened->Kept)
+                  : WritePgnGame(game, SavedGameHeader(UserPlaysWhite, LevelName()));
+}
+
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
     QMessageBox::warning(this, title, QString("%1\n\n%2").arg(path, problem));
 }
@@ -333,29 +425,47 @@ void TFMain::Exit1Click() {
 }
 
 void TFMain::VeryEasy1Click() {
-    SelectLevel(Layout->VeryEasy1, 1);
+    SelectLevel(Layout->VeryEasy1);
 }
 
 void TFMain::Easy1Click() {
-    SelectLevel(Layout->Easy1, 2);
+    SelectLevel(Layout->Easy1);
 }
 
 void TFMain::Medium1Click() {
-    SelectLevel(Layout->Medium1, 3);
+    SelectLevel(Layout->Medium1);
 }
 
 void TFMain::Difficult1Click() {
-    SelectLevel(Layout->Difficult1, 5);
+    SelectLevel(Layout->Difficult1);
 }
 
 void TFMain::VeryDifficult1Click() {
-    SelectLevel(Layout->VeryDifficult1, 6);
+    SelectLevel(Layout->VeryDifficult1);
 }
 
-void TFMain::SelectLevel(QAction* item, int depth) {
-    Layout->ChessBrd1->SetSearchDepth(depth);
+std::array<std::pair<QAction*, int>, 5> TFMain::Levels() const {
+    return {{{Layout->VeryEasy1, 1},
+             {Layout->Easy1, 2},
+             {Layout->Medium1, 3},
+             {Layout->Difficult1, 5},
+             {Layout->VeryDifficult1, 6}}};
+}
+
+void TFMain::SelectLevel(QAction* item) {
+    for (const auto& [level, depth] : Levels())
+        if (level == item)
+            Layout->ChessBrd1->SetSearchDepth(depth);
     UncheckLevels();
     item->setChecked(true);
+    Choices.SearchDepth = Layout->ChessBrd1->SearchDepth();
+    SaveSettings();
+}
+
+void TFMain::SelectLevelOfDepth(int depth) {
+    for (const auto& [item, itemDepth] : Levels())
+        if (itemDepth == depth)
+            SelectLevel(item);
 }
 
 QString TFMain::LevelName() const {
@@ -403,9 +513,9 @@ void TFMain::ChessBrd1IllegalMove(TObject*, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Illegal Move!");
 }
 
+// The board plays on after the announcement, so the take-back stays on offer.
 void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "No Mating Material!");
-    GameRunning = false;
 }
 
 void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
@@ -431,5 +541,9 @@ void TFMain::ClearMessage() {
 }
 
 void TFMain::ShowSideToMove() {
-    Layout->PlayBox->setText(Layout->ChessBrd1->WhiteToMove() ? "White plays" : "Black plays");
+    ShowSideToMove(Layout->ChessBrd1->WhiteToMove());
+}
+
+void TFMain::ShowSideToMove(bool whiteToMove) {
+    Layout->PlayBox->setText(whiteToMove ? "White plays" : "Black plays");
 }

@@ -3,17 +3,24 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "Settings.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace Ui {
 class TFMain;
 }
 
 class QAction;
+class QSettings;
+class TChessGame;
+class TGameKeeper;
 
 // The main window: one board on which the user plays either side against the engine, the
 // maker's banner, the menu and two status panels.
@@ -24,6 +31,13 @@ public:
     explicit TFMain(QWidget* parent = nullptr);
     ~TFMain() override;
 
+    // Takes up where the last run left off: its settings, and its unfinished game, or else a
+    // new one with the user on the side kept. From here on the settings are kept in the store
+    // and every change of the game with the keeper.
+    void Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper);
+    // A PGN file to open once the window is up, as Open Game does.
+    void OpenAtStart(const QString& path) { FileAtStart = path; }
+
     // Goes on with the position on the board as a game: the user plays the side to move, the
     // computer the other, and the user's side is at the bottom.
     void PlayFromCurrentPosition();
@@ -32,9 +46,9 @@ public:
     // user chooses from the list of the file's games. A file that cannot be read, or a game
     // that breaks the rules, is reported and changes nothing.
     bool OpenGameFile(const QString& path);
-    // The game from its first position to the one on show; a failure is reported. A game that
-    // was opened keeps what its file said of it, and saved into that file it replaces itself
-    // there alone.
+    // The game from its first position to the one on show; a failure is reported. Save Game
+    // writes to this file again until a new game begins. A game that was opened keeps what its
+    // file said of it, and saved into that file it replaces itself there alone.
     bool SaveGameFile(const QString& path);
 
 protected:
@@ -47,6 +61,10 @@ private:
     void ConnectBoardEvents();
     void ConnectCommands();
     void FitOuterSize();
+    bool PlaceAsKept(QSize frame, QSize needed);
+    void SaveSettings();
+    void KeepGame();
+    std::string GameText() const;
     void ShowLogoForScreen();
     bool IsGameShortcut(const QKeySequence& keys) const;
 
@@ -61,6 +79,7 @@ private:
     void MoveBack1Click();
     void OpenGame1Click();
     void SaveGame1Click();
+    void SaveGameAs1Click();
     void Exit1Click();
     void VeryEasy1Click();
     void Easy1Click();
@@ -70,12 +89,17 @@ private:
     void QuickHelp1Click();
     void About1Click();
     void Label3Click();
-    void SelectLevel(QAction* item, int depth);
+    // The level items with the search depth of each.
+    std::array<std::pair<QAction*, int>, 5> Levels() const;
+    void SelectLevel(QAction* item);
+    void SelectLevelOfDepth(int depth);
     QString LevelName() const;
     void UncheckLevels();
 
     // ---- Seats ----
     void StartGame(bool userPlaysWhite);
+    void ShowGame(const TChessGame& game, bool userPlaysWhite);
+    void PlayOn(bool userPlaysWhite);
     void LeaveBothSidesToUser();
     void SeatComputerAgainst(bool userPlaysWhite);
     bool UserWasToMoveBeforeShownPosition() const;
@@ -91,6 +115,9 @@ private:
     void ShowMessage(const QColor& color, const QColor& textColor, const QString& caption);
     void ClearMessage();
     void ShowSideToMove();
+    void ShowSideToMove(bool whiteToMove);
+    // No message, the side to move in the play panel, and the game running.
+    void ShowGameGoingOn(bool whiteToMove);
     void ReportFileProblem(const QString& title, const QString& path, const QString& problem);
     std::optional<std::size_t> ChooseGame(const QString& path,
                                           const std::vector<PgnGameText>& games);
@@ -108,4 +135,9 @@ private:
     bool GameRunning = false;
     bool UserPlaysWhite = true;
     bool Activated = false;
+    TSettings Choices;
+    std::unique_ptr<QSettings> Store;
+    std::unique_ptr<TGameKeeper> Keeper;
+    QString GameFile;
+    QString FileAtStart;
 };

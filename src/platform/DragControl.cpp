@@ -137,10 +137,14 @@ void TDragControl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = LocalPoint(event);
     const bool clicked = ClickPending && *button == mbLeft && rect().contains(at);
     ClickPending = false;
-    if (State == DragState::Started)
-        FinishDrag(GlobalPoint(event));
-    else
-        EndDragState(); // a drag that never passed the drag distance stays a click
+    // Only the button that began a drag ends it; a drag that never passed the drag distance
+    // stays a click.
+    if (event->button() == DragButton) {
+        if (State == DragState::Started)
+            FinishDrag(GlobalPoint(event));
+        else
+            EndDragState();
+    }
     if (clicked)
         Click();
     MouseUp(*button, ShiftOf(event), at.x(), at.y());
@@ -150,6 +154,10 @@ bool TDragControl::eventFilter(QObject* watched, QEvent* event) {
     if (State != DragState::Idle && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         CancelDrag();
+        return true;
+    }
+    if (State != DragState::Idle && IsChordPress(event)) {
+        LoseDrag();
         return true;
     }
     if (State != DragState::Idle && LosesTheMouse(watched, event))
@@ -175,6 +183,15 @@ bool TDragControl::LosesTheMouse(QObject* watched, QEvent* event) const {
     default:
         return false;
     }
+}
+
+// Another button pressed while the drag button is held: the hand has changed its mind, and
+// the press itself starts nothing.
+bool TDragControl::IsChordPress(QEvent* event) const {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    return mouse->button() != DragButton && mouse->buttons().testFlag(DragButton);
 }
 
 // Only this control's release of the drag button ends a drag normally; a second press of
@@ -246,7 +263,8 @@ void TDragControl::CancelDrag() {
 }
 
 void TDragControl::LoseDrag() {
-    AbortDrag(&TDragControl::DragLost);
+    if (State != DragState::Idle)
+        AbortDrag(&TDragControl::DragLost);
 }
 
 // A pending drag ends silently; a release that still arrives is no click.

@@ -81,6 +81,8 @@ protected:
     virtual void DragCanceled() {}
     // A drag of this control ended because the control lost the mouse; nobody chose to drop.
     virtual void DragLost() {}
+    // Ends a drag of this control, pending or running, as if the control had lost the mouse.
+    void LoseDrag();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,8 +99,8 @@ private:
     void DragTo(QPoint globalPosition);
     void FinishDrag(QPoint globalPosition);
     void CancelDrag();
-    void LoseDrag();
     void AbortDrag(void (TDragControl::*handler)());
+    bool IsChordPress(QEvent* event) const;
     bool LosesTheMouse(QObject* watched, QEvent* event) const;
     bool MissesTheDragButton(QObject* watched, const QMouseEvent* event) const;
     void LeaveTarget();

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 void MainWindowFixture::SetUpPosition(const std::string& fen) {
     const auto position = ParseFen(fen);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "GameFiles.h"
 #include "ModalCloser.h"
 #include "support/Pump.h"
 
@@ -25,6 +26,7 @@ public:
     }
 
     QStringList Questions;
+    bool Asked() const { return NameGiven; }
 
 private:
     void Act() {
@@ -139,6 +141,45 @@ TEST_F(GameFileTest, SavingAsANameWithoutTheSuffixAsksBeforeReplacingTheFileWith
                   "game.pgn already exists.\nDo you want to replace it?");
         EXPECT_EQ(Contents("game.pgn").left(7), row.Replaced ? "[Event " : "old");
         EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"game.pgn"});
+    }
+}
+
+// Save Game asks for a name only while the game has no file: the file it was saved to or
+// opened from until a new game begins. Save Game As always asks.
+TEST_F(GameFileTest, SaveGameAsksOnlyTheFirstTimeAndSaveGameAsAlways) {
+    QStandardPaths::setTestModeEnabled(true);
+    SetUpPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+    WriteFile("opened.pgn", "1. d4 d5 *\n");
+    enum class First { Nothing, Open, NewGame };
+    const struct {
+        const char* Step;
+        First Before;
+        const char* Move;
+        const char* Command;
+        bool Asks;
+        const char* Written;
+    } steps[] = {{"first save", First::Nothing, "e2e3", "SaveGame1", true, "first.pgn"},
+                 {"again", First::Nothing, "e7e6", "SaveGame1", false, "first.pgn"},
+                 {"save as", First::Nothing, "a2a3", "SaveGameAs1", true, "second.pgn"},
+                 {"after save as", First::Nothing, "a7a6", "SaveGame1", false, "second.pgn"},
+                 {"after opening", First::Open, "g1f3", "SaveGame1", false, "opened.pgn"},
+                 {"after a new game", First::NewGame, "b2b3", "SaveGame1", true, "third.pgn"}};
+    for (const auto& step : steps) {
+        if (step.Before == First::Open) {
+            ASSERT_TRUE(Window.OpenGameFile(PathOf("opened.pgn")));
+        }
+        if (step.Before == First::NewGame)
+            Item("NewGame1").trigger();
+        Board().SetComputerPlaysWhite(false);
+        Board().SetComputerPlaysBlack(false);
+        Play({step.Move});
+        SaveDialogUser user(PathOf(step.Written), QMessageBox::Yes);
+        Item(step.Command).trigger();
+        EXPECT_EQ(user.Asked(), step.Asks) << step.Step;
+        QString problem;
+        const auto saved = ReadFirstGame(PathOf(step.Written), problem);
+        ASSERT_TRUE(saved) << step.Step;
+        EXPECT_EQ(saved->Position(), Board().Position()) << step.Step;
     }
 }
 

@@ -21,6 +21,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"", ""},
           {"&Open Game...", "Ctrl+O"},
           {"&Save Game...", "Ctrl+S"},
+          {"Save Game &As...", "Ctrl+Shift+S"},
           {"", ""},
           {"&Exit", "Alt+F4"}}},
         {"&Level",

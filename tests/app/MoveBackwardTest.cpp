@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 #include "support/Pump.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <thread>
 
 namespace {
@@ -44,6 +46,43 @@ TEST_F(MoveBackwardTest, BeforeTheEnginesAnswerLeavesTheUserToMove) {
 
         Item("VeryEasy1").trigger();
         DropAndAwaitTheAnswer(D2, D4);
+    }
+}
+
+// A game opened from a position with Black to move: whatever Move Backward takes back (or
+// whether it is offered at all), the user is to move afterwards, or the computer moves until
+// the user is.
+TEST_F(MoveBackwardTest, InAGameThatBlackBeganTheUserIsToMoveAfterwards) {
+    const char* const setUp =
+        "[SetUp \"1\"]\n[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b "
+        "KQkq e3 0 1\"]\n\n";
+    const struct {
+        const char* Moves;
+        bool UserPlaysWhite;
+    } games[] = {
+        {"1... e5 *", true},
+        {"1... e5 2. Nf3 *", false},
+    };
+    QTemporaryDir folder;
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.Moves);
+        QFile file(folder.filePath("game.pgn"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(setUp) + game.Moves + "\n");
+        file.close();
+        Item("VeryEasy1").trigger();
+        ASSERT_TRUE(Window.OpenGameFile(file.fileName()));
+        ASSERT_EQ(Board().WhiteToMove(), game.UserPlaysWhite);
+
+        if (MoveBackwardOffered())
+            Item("MoveBack1").trigger();
+        const auto usersTurn = [&] {
+            return Board().WhiteToMove() == game.UserPlaysWhite && !Board().Thinking();
+        };
+        EXPECT_TRUE(PumpUntil(usersTurn, 5000));
+        EXPECT_EQ(Panel("PlayBox").text(), game.UserPlaysWhite ? "White plays" : "Black plays");
+        EXPECT_EQ(Board().ComputerPlaysWhite(), !game.UserPlaysWhite);
+        EXPECT_EQ(Board().ComputerPlaysBlack(), game.UserPlaysWhite);
     }
 }
 

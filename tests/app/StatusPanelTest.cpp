@@ -2,6 +2,7 @@
 #include "TextFit.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -21,11 +22,23 @@ struct GameCase {
     bool Running;
 };
 
+void PrintTo(const GameCase& game, std::ostream* out) {
+    *out << game.Name;
+}
+
 class StatusPanelTest : public MainWindowFixture, public testing::WithParamInterface<GameCase> {
 protected:
     QColor MsgBoxColor() { return Panel("MsgBox").palette().color(QPalette::Window); }
     QColor MsgBoxTextColor() { return Panel("MsgBox").palette().color(QPalette::WindowText); }
     QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+    void ExpectPanelsShow(const GameCase& game) {
+        EXPECT_EQ(Panel("MsgBox").text(), game.Message);
+        const bool plain = !game.Color.isValid();
+        EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
+        EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
+        EXPECT_EQ(Panel("PlayBox").text(), game.Side);
+        EXPECT_EQ(MoveBackwardOffered(), game.Running);
+    }
 };
 
 } // namespace
@@ -36,12 +49,21 @@ TEST_P(StatusPanelTest, MovesOnTheBoardShowInThePanels) {
     const GameCase& game = GetParam();
     SetUpPosition(game.Fen);
     Play(game.Moves);
-    EXPECT_EQ(Panel("MsgBox").text(), game.Message);
-    const bool plain = !game.Color.isValid();
-    EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
-    EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
-    EXPECT_EQ(Panel("PlayBox").text(), game.Side);
-    EXPECT_EQ(MoveBackwardOffered(), game.Running);
+    ExpectPanelsShow(game);
+}
+
+// The same game saved and opened again shows what its last move showed when it was played.
+TEST_P(StatusPanelTest, TheGameOpenedFromItsFileShowsInThePanelsAsWhenPlayed) {
+    const GameCase& game = GetParam();
+    SetUpPosition(game.Fen);
+    Play(game.Moves);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("game.pgn");
+    ASSERT_TRUE(Window.SaveGameFile(path));
+    Item("NewGame1").trigger();
+
+    ASSERT_TRUE(Window.OpenGameFile(path));
+    ExpectPanelsShow(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,13 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "White plays",
                  true},
         GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "", false},
+        // Announced, but play goes on, and so may a take-back.
         GameCase{"NoMatingMaterial",
                  "4k3/8/8/8/7p/8/8/4K1N1 b - - 0 1",
                  {"h4h3", "g1h3"},
                  "No Mating Material!",
                  Red,
                  "Black plays",
-                 false},
+                 true},
         GameCase{"ThreefoldPosition",
                  Start,
                  {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},

@@ -22,16 +22,18 @@ void EventLog::Add(const std::string& name) {
     Record(name, Board.Position());
 }
 
+// Through the board's properties, as a host sets a position up, so that the board's answers to
+// any position can be tested, one that no game reaches included.
 bool SetUpFen(TChessBrd& board, const std::string& fen) {
-    TChessGame game;
-    if (!SetUpFen(game, fen))
+    const std::optional<FenPosition> position = ParseFen(fen == "startpos" ? StartFen : fen);
+    if (!position)
         return false;
     // A new game first: the en passant property takes no None.
     board.ResetGame();
-    board.SetPosition(game.Position());
-    board.SetWhiteToMove(game.WhiteToMove());
-    board.SetCastlingAllowed(game.CastlingAllowed());
-    board.SetEnPassant(game.EnPassant());
+    board.SetPosition(position->Placement);
+    board.SetWhiteToMove(position->WhiteToMove);
+    board.SetCastlingAllowed(position->Castling);
+    board.SetEnPassant(position->EnPassant);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/engine/EngineNotation.h"
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/handoff/ChessThread.h"
+#include "ChessBrd/model/Fen.h"
 #include "platform/Application.h"
 #include "support/Pump.h"
 
@@ -95,6 +95,22 @@ TEST(EngineControl, AnswersTheUsersMoveWithOneMoveMadeOnTheWindowThread) {
     EXPECT_EQ(log.Moves[0], "e2e4");
     EXPECT_TRUE(log.AllOnWindowThread);
     EXPECT_FALSE(board.Thinking());
+}
+
+// The lost side heads for a placement the game has shown, which the engine only knows from the
+// game's record: from the position alone it would play another move.
+TEST(EngineControl, TheEngineIsHandedTheGamesEarlierPlacements) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    SetUpFen(board, "3qk3/8/8/8/8/8/8/4K3 w - - 0 1");
+    board.SetSearchDepth(3);
+    PaintFirstTime(board);
+    for (const char* move : {"e1f2", "d8d7", "f2e1", "d7d8"})
+        PlayUserMove(board, move);
+    MoveLog log(board);
+    board.SetComputerPlaysWhite(true);
+    ASSERT_TRUE(PumpUntil([&] { return !log.Moves.empty(); }));
+    EXPECT_EQ(log.Moves[0], "e1f2");
 }
 
 // Both sides played by the computer: the engine goes on move after move, with nothing from

@@ -1,5 +1,5 @@
 #include "BoardTesting.h"
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <sstream>
 

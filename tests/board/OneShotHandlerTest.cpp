@@ -1,7 +1,7 @@
 #include "support/OneShotHandler.h"
 
 #include "BoardTesting.h"
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <sstream>
 #include <string>

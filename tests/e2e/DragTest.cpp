@@ -95,3 +95,19 @@ TEST_F(DragTest, DialogOpenedDuringADragEndsIt) {
         EXPECT_EQ(Reader.ReadPosition(Shot("clicked-" + round), Board), Start);
     }
 }
+
+// The right button pressed over another piece while the knight is lifted puts the knight back
+// and lifts nothing: moving on and letting both buttons go plays nothing, and g1 shows the
+// knight.
+TEST_F(DragTest, SecondButtonDuringADragPlaysNothing) {
+    const QPoint g1 = Centre("g1");
+    ASSERT_TRUE(Xdotool(PointerTo(g1) + QStringList{"mousedown", "1"} +
+                        PointerTo(g1 + QPoint(-10, 0)) + PointerTo(g1 + QPoint(-30, 0))));
+    ASSERT_EQ(Reader.ReadPosition(Shot("chord-lifted"), Board)[SquareIndex("g1")], ' ')
+        << "no drag began";
+    ASSERT_TRUE(Xdotool(PointerTo(Centre("f2")) + QStringList{"mousedown", "3"} +
+                        PointerTo(Centre("f3")) + PointerTo(Centre("f4")) +
+                        QStringList{"mouseup", "1", "sleep", "0.1", "mouseup", "3"}));
+    QThread::msleep(500);
+    EXPECT_EQ(Reader.ReadPosition(Shot("chord-released"), Board), Start);
+}

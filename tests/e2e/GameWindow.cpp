@@ -19,21 +19,37 @@ bool IsOfSide(bool white, char piece) {
 void GameWindowTest::SetUp() {
     ASSERT_TRUE(Reader.IsUsable()) << Settings().PieceSet.toStdString();
     ASSERT_TRUE(X.IsRunning()) << "Xvfb did not start";
-    ASSERT_TRUE(X.StartGame(Game, Settings().Game)) << Settings().Game.toStdString();
-    const auto about = X.WaitForWindow(AboutTitle, 15000);
-    ASSERT_TRUE(about) << "no About dialog at start";
-    ASSERT_TRUE(Xdotool({"windowfocus", "--sync", *about}));
-    ASSERT_TRUE(Xdotool({"key", "Return"}));
-    ASSERT_TRUE(X.WaitForNoWindow(AboutTitle, 5000));
-    const auto main = X.WaitForWindow(MainTitle, 5000);
-    ASSERT_TRUE(main);
+    ASSERT_EQ(Launch({}, true), Start);
+}
+
+std::string GameWindowTest::Launch(const QStringList& arguments, bool greeted) {
+    EXPECT_TRUE(X.StartGame(Game, Settings().Game, {}, arguments)) << Settings().Game.toStdString();
+    if (greeted) {
+        const auto about = X.WaitForWindow(AboutTitle, 15000);
+        EXPECT_TRUE(about) << "no About dialog at start";
+        if (!about)
+            return {};
+        Xdotool({"windowfocus", "--sync", *about});
+        Xdotool({"key", "Return"});
+        EXPECT_TRUE(X.WaitForNoWindow(AboutTitle, 5000));
+    }
+    const auto main = X.WaitForWindow(MainTitle, 15000);
+    EXPECT_TRUE(main) << "no main window";
+    if (!main)
+        return {};
     MainWindow = *main;
     QThread::msleep(300);
     const QImage opening = Shot("start");
     const auto board = BoardReader::FindBoard(opening);
-    ASSERT_TRUE(board) << "no board border on the screen";
+    EXPECT_TRUE(board) << "no board border on the screen";
+    if (!board)
+        return {};
     Board = *board;
-    ASSERT_EQ(ReadBoard(opening), Start);
+    return ReadBoard(opening);
+}
+
+bool GameWindowTest::AboutIsShown() const {
+    return X.HasWindow(AboutTitle);
 }
 
 void GameWindowTest::TearDown() {

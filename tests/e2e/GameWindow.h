@@ -21,6 +21,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the game with these arguments and finds its window and board; the About dialog
+    // is closed when it greets. Gives the position on show.
+    std::string Launch(const QStringList& arguments, bool greeted);
+    bool AboutIsShown() const;
+
     bool Xdotool(const QStringList& arguments) { return X.Run("xdotool", arguments).has_value(); }
     // Presses keys one after another in the main window, such as "ctrl+b" or "alt+l Return".
     void Keys(const QString& keys);

@@ -35,14 +35,14 @@ QProcessEnvironment X11Session::Environment() const {
     return environment;
 }
 
-bool X11Session::StartGame(QProcess& game, const QString& program,
-                           const QProcessEnvironment& extra) const {
+bool X11Session::StartGame(QProcess& game, const QString& program, const QProcessEnvironment& extra,
+                           const QStringList& arguments) const {
     QProcessEnvironment environment = Environment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert(extra);
     game.setProcessEnvironment(environment);
     game.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.start(program, {});
+    game.start(program, arguments);
     return game.waitForStarted(5000);
 }
 

@@ -25,9 +25,10 @@ public:
     QProcessEnvironment Environment() const;
 
     // Starts the game on this display as an X client, its output on the test's; the extra
-    // variables join its environment. False when it does not start.
-    bool StartGame(QProcess& game, const QString& program,
-                   const QProcessEnvironment& extra = {}) const;
+    // variables join its environment. False when it does not start. Every start of one
+    // session shares its home, and so the game's settings and kept game.
+    bool StartGame(QProcess& game, const QString& program, const QProcessEnvironment& extra = {},
+                   const QStringList& arguments = {}) const;
 
     // Runs a tool to its end and gives its standard output; nothing when it fails.
     std::optional<QString> Run(const QString& program, const QStringList& arguments,

@@ -1,6 +1,6 @@
 #include "engine/EngineFixture.h"
 
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <gtest/gtest.h>
 

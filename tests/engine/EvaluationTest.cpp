@@ -105,4 +105,28 @@ TEST(EngineEvaluation, PawnStructureAndRookFiles) {
     }
 }
 
+// The bounded score may stand in for the exact one only on the same side of the window.
+TEST(EngineEvaluation, BoundedScoreAgreesWithTheExactOneAboutTheWindow) {
+    const char* positions[] = {
+        "4k3/p7/8/8/8/8/8/R3K3 w - -",
+        "r3k2r/p1p2ppp/8/8/8/8/PP3PPP/R3K2R b KQkq -",
+        "3r3k/2r4p/1p1b3q/p4P2/P2Pp3/1B2P3/3BQ1RP/6K1 w - -",
+        "1r4k1/4ppb1/2n1b1qp/pB4p1/1n1BP1P1/7P/2PNQPK1/3RN3 w - -",
+    };
+    TTestEngine linked;
+    for (const char* fen : positions) {
+        linked.LoadAndPrepare(fen);
+        const int exact = linked.Engine().Evaluate();
+        for (int alpha = exact - 40; alpha <= exact + 40; alpha += 5)
+            for (int beta = alpha + 1; beta <= exact + 45; beta += 7) {
+                const int bounded = linked.Engine().EvaluateAgainst(alpha, beta);
+                EXPECT_EQ(bounded >= beta, exact >= beta) << fen << " " << alpha << " " << beta;
+                EXPECT_EQ(bounded <= alpha, exact <= alpha) << fen << " " << alpha << " " << beta;
+                if (exact > alpha && exact < beta) {
+                    EXPECT_EQ(bounded, exact) << fen << " " << alpha << " " << beta;
+                }
+            }
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "ChessBrd/engine/BenchSuite.h"
 #include "engine/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,29 @@ TEST(EngineGeneration, LoadDropsRightsWithoutTheirPieces) {
     for (const RightsCase& test : cases) {
         linked.Load(test.Fen);
         EXPECT_EQ(linked.Position().CastleRights, test.Rights) << test.Fen;
+    }
+}
+
+// The tactical list is the full list's captures and promotions, in the same order with the
+// same keys, whichever pieces the tactical generator passes over.
+TEST(EngineGeneration, TacticalListIsTheFullListsCapturesAndPromotions) {
+    std::vector<std::string> positions(BenchPositions().begin(), BenchPositions().end());
+    // Pawns capturing from the edge files towards the middle, and from next to them outwards.
+    positions.push_back("4k3/8/1p4p1/P6P/p6p/1P4P1/8/4K3 w - -");
+    positions.push_back("4k3/8/1p4p1/P6P/p6p/1P4P1/8/4K3 b - -");
+    TTestEngine linked;
+    for (const std::string& fen : positions) {
+        linked.Load(fen);
+        linked.Engine().GenerateMoves();
+        std::vector<std::pair<std::string, std::int32_t>> expected;
+        for (const MoveEntry& entry : linked.Engine().MovesAtPly())
+            if (entry.Move.Flags & (mfCapture | mfPromotion))
+                expected.emplace_back(MoveText(entry.Move), entry.SortKey);
+        linked.Engine().GenerateTactical();
+        std::vector<std::pair<std::string, std::int32_t>> tactical;
+        for (const MoveEntry& entry : linked.Engine().MovesAtPly())
+            tactical.emplace_back(MoveText(entry.Move), entry.SortKey);
+        EXPECT_EQ(tactical, expected) << fen;
     }
 }
 

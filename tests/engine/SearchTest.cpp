@@ -112,3 +112,51 @@ TEST(EngineSearch, TheLastPlyIsALeaf) {
 }
 
 } // namespace
+
+namespace {
+
+// The placement after the move, as the game's record would hold it.
+EnginePosition::PlacementLetters PlacementAfter(const std::string& fen, const std::string& move) {
+    TTestEngine linked;
+    linked.Load(fen);
+    EXPECT_TRUE(linked.Engine().EngineMakeMove(linked.Generated(move))) << move;
+    return EnginePositionFromFen(linked.Fen())->Placement;
+}
+
+struct HistoryResult {
+    std::string Move;
+    int Score;
+};
+
+HistoryResult SearchWithEarlier(const std::string& fen, int depth,
+                                std::vector<EnginePosition::PlacementLetters> earlier) {
+    EnginePosition position = *EnginePositionFromFen(fen);
+    position.Earlier = std::move(earlier);
+    auto engine = std::make_unique<TChessEngine>();
+    engine->ChooseMove(position, depth);
+    return {MoveText(engine->BestMove()), engine->LastScore()};
+}
+
+// A return to a placement the game has shown counts as a draw: the winning side keeps away from
+// it, the losing side heads for it.
+TEST(EngineSearch, ReturningToAnEarlierPlacementIsADraw) {
+    const std::string winning = "4k3/8/8/8/8/8/8/3QK3 w - -";
+    const HistoryResult alone = SearchWithEarlier(winning, 3, {});
+    const EnginePosition::PlacementLetters repeated = PlacementAfter(winning, alone.Move);
+    const HistoryResult avoiding = SearchWithEarlier(winning, 3, {repeated});
+    EXPECT_NE(avoiding.Move, alone.Move);
+    EXPECT_GT(avoiding.Score, 500);
+    // Two half-moves back the same placement had the other side to move: no repetition.
+    const EnginePosition::PlacementLetters root = EnginePositionFromFen(winning)->Placement;
+    EXPECT_EQ(SearchWithEarlier(winning, 3, {repeated, root}).Move, alone.Move);
+
+    const std::string losing = "3qk3/8/8/8/8/8/8/4K3 w - -";
+    const HistoryResult lost = SearchWithEarlier(losing, 3, {});
+    EXPECT_LT(lost.Score, -500);
+    EXPECT_NE(lost.Move, "e1f2");
+    const HistoryResult drawn = SearchWithEarlier(losing, 3, {PlacementAfter(losing, "e1f2")});
+    EXPECT_EQ(drawn.Move, "e1f2");
+    EXPECT_EQ(drawn.Score, 0);
+}
+
+} // namespace

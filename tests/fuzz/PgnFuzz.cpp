@@ -1,6 +1,6 @@
 // Reads the bytes as a PGN file and checks that every game the reader accepts is written and read
-// back to the same moves and the same position, and written as a game that was read, to the same
-// tags and main-line annotations.
+// back to the same moves, the same position and the same result, and written as a game that was
+// read, to the same tags and main-line annotations.
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(FenOfGame(*reread) == FenOfGame(*replayed),
               "a written game reaches the same position");
         Check(again[0].Moves.size() == game.Moves.size(), "a written game keeps its moves");
+        Check(again[0].Result == PgnResult(*reread), "a written game reads back to its result");
         const std::vector<PgnGameText> kept =
             SplitPgnGames(WritePgnGame(*replayed, KeptGameOf(game, *replayed)));
         Check(kept.size() == 1 && !kept[0].Error, "a game written as read reads back");

@@ -1,8 +1,8 @@
 // The game without a window: its rules, its record and what it reports to an observer, step by
 // step.
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -59,17 +59,9 @@ private:
 };
 
 TChessGame GameFrom(const std::string& fen) {
-    FenPosition position = *ParseFen(fen);
     TChessGame game;
-    game.SetPosition(position.Placement);
-    game.SetWhiteToMove(position.WhiteToMove);
-    game.SetCastlingAllowed(position.Castling);
-    game.SetEnPassant(position.EnPassant);
+    game.SetUp(*ParseFen(fen));
     return game;
-}
-
-std::string FenOf(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }
 
 struct ReportCase {
@@ -156,7 +148,7 @@ TEST(GameReports, TakeBackAndReplayReportTheSquaresThatChanged) {
     ASSERT_TRUE(game.GoToPosition(1, true));
     ASSERT_TRUE(game.MoveForward());
     EXPECT_EQ(log.Joined(), "Changed:d5,e4 Changed:d7,d5,e4,e2 Changed:e4,e2");
-    EXPECT_EQ(FenOf(game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    EXPECT_EQ(FenOfGame(game), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
 }
 
 TEST(GameRules, KingInCheckAsTheKingStandsNow) {
@@ -211,7 +203,7 @@ TEST(GameRules, PerftMatchesThePublishedCounts) {
     for (const Count& count : counts) {
         TChessGame game = GameFrom(count.Fen);
         EXPECT_EQ(Perft(game, count.Depth), count.Nodes) << count.Fen;
-        EXPECT_EQ(FenOf(game), FenOf(GameFrom(count.Fen))) << "perft must undo its moves";
+        EXPECT_EQ(FenOfGame(game), FenOfGame(GameFrom(count.Fen))) << "perft must undo its moves";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "GameTesting.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -16,8 +17,15 @@ void EventLog::Add(const std::string& name) {
     Record(name, Game.Position());
 }
 
+bool PlaceFen(TChessGame& game, const std::string& fen) {
+    const std::optional<FenPosition> position = ParseFen(fen == "startpos" ? StartFen : fen);
+    if (position)
+        game.SetUp(*position);
+    return position.has_value();
+}
+
 void GameTest::SetUpPosition(const std::string& fen) {
-    ASSERT_TRUE(SetUpFen(Board, fen)) << fen;
+    ASSERT_TRUE(PlaceFen(Board, fen)) << fen;
 }
 
 void GameTest::Play(const std::string& moves) {

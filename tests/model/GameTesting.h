@@ -39,6 +39,10 @@ private:
     TChessGame& Game;
 };
 
+// The position of a FEN ("startpos" for the start) as a host would write it, whether or not a
+// game can reach it: the rules must answer for any position.
+bool PlaceFen(TChessGame& game, const std::string& fen);
+
 class GameTest : public testing::Test {
 protected:
     void SetUpPosition(const std::string& fen);

@@ -1,4 +1,4 @@
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 #include "GameTesting.h"
 #include "support/Stockfish.h"
 
@@ -52,7 +52,7 @@ std::vector<std::string> OraclePositions() {
     TChessGame board;
     unsigned seed = 1;
     for (const char* start : KnownPositions) {
-        SetUpFen(board, start);
+        PlaceFen(board, start);
         for (const Snapshot& position : PlayRandomGame(board, seed++, 40))
             fens.push_back(ToFen(
                 {position.Placement, position.WhiteToMove, position.Castling, position.EnPassant}));
@@ -68,7 +68,7 @@ TEST(StockfishOracle, BoardAcceptsExactlyTheLegalMoves) {
 
     TChessGame board;
     for (std::size_t i = 0; i < fens.size(); ++i) {
-        SetUpFen(board, fens[i]);
+        PlaceFen(board, fens[i]);
         std::set<std::string> accepted = BoardMoveNames(board);
         std::set<std::string> legal = SquarePairs(oracle[i]);
         EXPECT_EQ(accepted, legal)

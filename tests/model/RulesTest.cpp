@@ -1,4 +1,4 @@
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 #include "GameTesting.h"
 
 namespace {
@@ -191,8 +191,11 @@ TEST_F(RulesTest, HasLegalMoveKnowsMateAndStalemate) {
 
 TEST_F(RulesTest, ThreefoldRepetitionRefusesEveryMove) {
     Play("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8");
-    EXPECT_TRUE(BoardLegalMoves(Board).empty());
+    for (auto [from, to] : BoardLegalMoves(Board))
+        EXPECT_FALSE(Board.IsLegalMove(from, to)) << MoveName({from, to});
     EXPECT_FALSE(Board.HasLegalMove());
+    EXPECT_EQ(BoardLegalMoves(Board).size(), 20u) << "the rules alone allow every move";
+    EXPECT_TRUE(Board.HasLegalMoveByRules());
 }
 
 } // namespace

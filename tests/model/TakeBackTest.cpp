@@ -1,4 +1,4 @@
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 #include "GameTesting.h"
 
 namespace {

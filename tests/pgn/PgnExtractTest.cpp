@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -16,23 +17,22 @@ std::string Contents(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// The placement, side and rights of each FEN comment that pgn-extract -F wrote.
+// Each FEN comment that pgn-extract -F wrote, without its en passant square.
 std::vector<std::string> FinalPositions(const std::string& text) {
-    static const std::regex fenComment(R"(\{ "(\S+ [wb] \S+) \S+ \d+ \d+" \})");
+    static const std::regex fenComment(R"re(\{ "(\S+ [wb] \S+) \S+ (\d+ \d+)" \})re");
     std::vector<std::string> fens;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), fenComment);
          match != std::sregex_iterator(); ++match)
-        fens.push_back((*match)[1]);
+        fens.push_back((*match)[1].str() + " " + (*match)[2].str());
     return fens;
 }
 
-// Our FEN without the en passant square and the move counters, which pgn-extract writes by
-// rules of its own.
-std::string PlacementSideAndRights(const std::string& fen) {
-    std::string text = fen;
-    for (int field = 0; field < 3; ++field)
-        text.erase(text.rfind(' '));
-    return text;
+// Our FEN without the en passant square, which pgn-extract writes by a rule of its own.
+std::string WithoutEnPassant(const std::string& fen) {
+    std::istringstream fields(fen);
+    std::string placement, side, rights, enPassant, clock, move;
+    fields >> placement >> side >> rights >> enPassant >> clock >> move;
+    return placement + " " + side + " " + rights + " " + clock + " " + move;
 }
 
 // Every game of the file replayed with our reader; its last position as pgn-extract writes it.
@@ -43,7 +43,7 @@ std::vector<std::string> OurFinalPositions(const std::vector<PgnGameText>& games
         const std::optional<TChessGame> game = ReplayPgnGame(text, error);
         EXPECT_TRUE(game) << "line " << error.Line << ": " << error.Message;
         if (game)
-            fens.push_back(PlacementSideAndRights(FenOfGame(*game)));
+            fens.push_back(WithoutEnPassant(FenOfGame(*game)));
     }
     return fens;
 }

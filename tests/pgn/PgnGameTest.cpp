@@ -4,6 +4,7 @@
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/San.h"
 #include "pgn/PgnTesting.h"
+#include "support/NamedMoves.h"
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,65 @@ TEST(PgnGame, ResultFollowsThePositionOnShow) {
     }
 }
 
+// A host that, like the window, handles no OnDraw: a draw does not end its game.
+class TNoDrawHost : public TGameObserver {
+    bool DrawEndsGame() const override { return false; }
+};
+
+// The rules alone give the result: the same for a game played for a host that ends no draw, in
+// its written text, and once that text is read back.
+TEST(PgnGame, TheResultOfAFinishedGameComesFromTheRulesAlone) {
+    const char* const start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    const struct {
+        const char* Name;
+        const char* Fen;
+        const char* Moves;
+        const char* Result;
+    } cases[] = {
+        {"mate", start, "f2f3 e7e5 g2g4 d8h4", "0-1"},
+        {"stalemate", "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1", "h7h8 g4g6", "1/2-1/2"},
+        {"threefold", start, "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", "1/2-1/2"},
+        {"kings alone", "4k3/8/8/8/8/8/3q4/3K4 w - - 0 1", "d1d2", "1/2-1/2"},
+        {"a knight", "4k3/8/8/8/8/8/3q4/3K1N2 w - - 0 1", "d1d2", "1/2-1/2"},
+        {"bishops of one colour", "4k3/8/8/8/2b5/8/3q4/3K1B2 w - - 0 1", "d1d2", "1/2-1/2"},
+        {"bishops of both colours", "4k3/8/8/8/2b5/8/3q4/3KB3 w - - 0 1", "d1d2", "*"},
+        {"knight against knight", "4k3/8/8/2n5/8/8/3q4/3K1N2 w - - 0 1", "d1d2", "*"},
+        {"two knights", "4k3/8/8/8/8/8/3q4/3KNN2 w - - 0 1", "d1d2", "*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TChessGame game;
+        TNoDrawHost host;
+        game.SetObserver(&host);
+        ASSERT_TRUE(SetUpGameFromFen(game, c.Fen));
+        std::istringstream moves(c.Moves);
+        for (std::string move; moves >> move;)
+            ASSERT_TRUE(MakeNamedMove(game, move)) << move;
+        EXPECT_EQ(PgnResult(game), c.Result);
+
+        const std::string written = WritePgnGame(game, PgnHeader{});
+        const std::vector<PgnGameText> again = SplitPgnGames(written);
+        ASSERT_EQ(again.size(), 1u) << written;
+        EXPECT_EQ(again[0].Tag("Result"), c.Result) << written;
+        EXPECT_EQ(again[0].Result, c.Result) << written;
+        PgnSyntaxError error;
+        const std::optional<TChessGame> read = ReplayPgnGame(again[0], error);
+        ASSERT_TRUE(read) << written << "line " << error.Line << ": " << error.Message;
+        EXPECT_EQ(PgnResult(*read), c.Result);
+    }
+}
+
+// A check that brings a position for the third time gives no mate: the king can still move.
+TEST(PgnGame, ACheckThatRepeatsAPositionThreeTimesIsWrittenAsCheck) {
+    TChessGame game;
+    ASSERT_TRUE(SetUpGameFromFen(game, "7k/8/8/8/8/8/8/K6R b - - 0 1"));
+    for (const char* move : {"h8g8", "h1g1", "g8h8", "g1h1", "h8g8", "h1g1", "g8h8", "g1h1"})
+        ASSERT_TRUE(MakeNamedMove(game, move)) << move;
+    ASSERT_TRUE(game.IsThreefoldRepetition());
+    EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(),
+              "1... Kg8 2. Rg1+ Kh8 3. Rh1+ Kg8 4. Rg1+ Kh8 5. Rh1+ 1/2-1/2");
+}
+
 struct BrokenFile {
     const char* Name;
     std::string Contents;
@@ -96,7 +156,7 @@ TEST(PgnGame, EachBrokenFileSaysWhereAndWhy) {
         {"ambiguous", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1\"]\n\n1. Nd2 *\n", 4,
          "\"Nd2\" is ambiguous"},
         {"bad-fen", "[Event \"x\"]\n[FEN \"8/8/9/8 w - -\"]\n\n1. e4 *\n", 1,
-         "the FEN tag holds no position: 8/8/9/8 w - -"},
+         "the FEN tag holds no position: the placement has 4 ranks, not 8"},
         {"open-comment", "1. e4 {no end\n", 1, "a comment { is not closed"},
         {"garbage",
          std::string("\x7f"

@@ -157,6 +157,14 @@ TEST(PgnKeptGame, RealWorldFilesKeepTheirTagsResultAndMainLineAnnotations) {
     }
 }
 
+TEST(PgnKeptGame, ASetUpGameKeepsItsMoveNumbers) {
+    const std::string written = ReadAndWriteAgain(Files[3].Text).Written;
+    EXPECT_NE(written.find("\n\n23... e1=Q+ $1 {promotes with check} 24. Kh2 Qf2+ {and mates "
+                           "next} 0-1\n"),
+              std::string::npos)
+        << written;
+}
+
 TEST(PgnKeptGame, WritesAnnotationsInExportFormat) {
     const WrittenAgain game =
         ReadAndWriteAgain("[White \"Ann\"]\n[X-Board \"wood\"]\n\n{Opening.} 1. e4!? {the king's "

@@ -2,7 +2,7 @@
 
 // Moves by name, such as "e2e4", for the game and for the board control alike.
 
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/engine/ChessEngine.h"
 #include "ChessBrd/engine/EngineNotation.h"
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <algorithm>
 #include <iterator>

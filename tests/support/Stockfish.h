@@ -1,6 +1,7 @@
 #pragma once
 
-// Stockfish as an oracle: the legal moves of a position and their perft counts.
+// Stockfish as an oracle: the legal moves of a position, their perft counts, and the FEN after
+// a line of moves.
 
 #include <cstdint>
 #include <map>
@@ -14,5 +15,9 @@ std::map<std::string, std::uint64_t> StockfishDivide(const std::string& fen, int
 // fewer results than positions when stockfish stopped early.
 std::vector<std::map<std::string, std::uint64_t>>
 StockfishDivideEach(const std::vector<std::string>& fens, int depth);
+
+// The FEN that stockfish gives after the moves (coordinate notation, separated by blanks) from
+// the position; empty when stockfish cannot be run.
+std::string StockfishFenAfter(const std::string& fen, const std::string& moves);
 
 bool StockfishAvailable();

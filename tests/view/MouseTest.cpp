@@ -221,6 +221,88 @@ TEST_F(MouseTest, DragEndsQuietlyWhenTheBoardLosesTheMouse) {
     }
 }
 
+// Another button pressed while a piece is lifted puts the piece back quietly and lifts nothing
+// else, whichever button is let go first: no move is played and the board shows the game.
+TEST_F(MouseTest, AnotherButtonDuringADragCancelsItQuietly) {
+    struct Case {
+        const char* what;
+        QPoint liftedTo;
+        Qt::MouseButton firstReleased;
+    };
+    const QPoint fromG1 = CellCentre(G1);
+    const Case cases[] = {
+        {"dragging, the dragging button let go first", fromG1 + QPoint(-30, 0), Qt::LeftButton},
+        {"dragging, the other button let go first", fromG1 + QPoint(-30, 0), Qt::RightButton},
+        {"still within the drag distance", fromG1, Qt::LeftButton},
+    };
+    const QImage start = Board->Surface();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board->SetPosition("init");
+        Log.clear();
+        Press(fromG1);
+        MoveHeld(c.liftedTo);
+        Press(CellCentre(F2), Qt::RightButton);
+        MoveHeld(CellCentre(F3));
+        MoveHeld(CellCentre(F4));
+        const Qt::MouseButton other =
+            c.firstReleased == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+        Release(CellCentre(F4), c.firstReleased);
+        MoveHeld(CellCentre(F4) + QPoint(2, 2));
+        Release(CellCentre(F4), other);
+        EXPECT_EQ(Log, Events{});
+        EXPECT_EQ(Placement(), std::string(StartPlacement));
+        EXPECT_EQ(Board->Surface(), start);
+        EXPECT_EQ(DragImageWidget(), nullptr);
+        EXPECT_EQ(OverrideCursor(), std::nullopt);
+    }
+}
+
+// A button held since before the drag began does not drop the piece when it is let go.
+TEST_F(MouseTest, OnlyTheButtonThatLiftedThePieceDropsIt) {
+    Press(CellCentre(E4), Qt::RightButton);
+    Press(CellCentre(E2));
+    MoveHeld(CellCentre(E3));
+    Release(CellCentre(E3), Qt::RightButton);
+    EXPECT_EQ(Log, Events{});
+    EXPECT_NE(DragImageWidget(), nullptr);
+    MoveHeld(CellCentre(E4));
+    Release(CellCentre(E4));
+    EXPECT_EQ(Log, Events{"legal e2e4"});
+}
+
+// A position set while a piece is lifted ends the drag quietly: the piece goes back, and the
+// drop cannot play a piece of the new position.
+TEST_F(MouseTest, PositionChangeDuringADragEndsItQuietly) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"NewGame", [&] { Board->NewGame(); }},
+        {"MoveBack", [&] { Board->MoveBack(); }},
+        {"GoToPosition", [&] { Board->GoToPosition(1, true); }},
+        {"SetPosition", [&] { Board->SetPosition("init"); }},
+        {"LoadGame", [&] { Board->LoadGame(TChessGame()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Board->NewGame();
+        ASSERT_TRUE(Board->MakeMove(E2, E4));
+        ASSERT_TRUE(Board->MakeMove(E7, E5));
+        const QImage pawnOnD2 = CellPicture(D2);
+        Log.clear();
+        Press(CellCentre(D2));
+        MoveHeld(CellCentre(D3));
+        ASSERT_NE(DragImageWidget(), nullptr);
+        change();
+        EXPECT_EQ(DragImageWidget(), nullptr);
+        EXPECT_EQ(OverrideCursor(), std::nullopt);
+        const std::string changed = Placement();
+        MoveHeld(CellCentre(D4));
+        Release(CellCentre(D4));
+        EXPECT_EQ(Log, Events{});
+        EXPECT_EQ(Placement(), changed);
+        EXPECT_EQ(CellPicture(D2), pawnOnD2);
+    }
+}
+
 // The dropped piece stays in the hand until it is drawn on its square, so that the square
 // never shows without it while the move waits for the engine to stop.
 TEST_F(MouseTest, DroppedPieceIsDrawnBeforeItsImageLeaves) {

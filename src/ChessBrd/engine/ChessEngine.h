@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 class TChessEngine {
 public:
@@ -22,9 +24,22 @@ public:
     std::uint64_t Nodes() const { return FNodes; }
     int SelectiveDepth() const { return FSelectiveDepth; }
     std::span<const EngineMove> BestLine() const;
+    // Called on the searching thread after each iteration that a stop did not cut short, with
+    // its depth; the score, nodes and line above are then that iteration's.
+    std::function<void(int depth)> IterationDone;
+
+    // Every legal move of the position with its score after one ply and the captures that
+    // follow, in generation order, from the side to move's view.
+    struct ScoredMove {
+        EngineMove Move;
+        int Score;
+    };
+    std::vector<ScoredMove> ScoreEveryMove(const EnginePosition& position);
 
     // The engine board, open to the developer tool and the tests.
     void LoadPosition(const EnginePosition& position);
+    // The engine board as a position to hand on, without earlier placements.
+    EnginePosition PositionOnBoard() const;
     void GenerateMoves();
     void GenerateTactical();
     bool EngineMakeMove(EngineMove move);
@@ -40,6 +55,9 @@ public:
 
     void PrepareTables();
     int Evaluate();
+    // Evaluate where it lies inside the window (alpha, beta); outside it, a score on the same
+    // side of the window, possibly not the exact one.
+    int EvaluateAgainst(int alpha, int beta);
 
     std::uint64_t Perft(int depth);
 
@@ -78,6 +96,7 @@ private:
     void StoreMove(EngineMove move, std::int32_t sortKey);
     template <bool TacticalOnly>
     void Generate();
+    std::uint64_t MayCaptureOrPromote() const;
     template <bool TacticalOnly>
     void GeneratePawnMoves(EngineSquare from);
     template <bool TacticalOnly>
@@ -113,11 +132,27 @@ private:
     const PawnCacheEntry& PawnTerms();
     int PawnScore(EngineColour colour, int ownFiles, int theirFiles) const;
     int RookScore(EngineColour colour, int ownFiles, int theirFiles) const;
+    int ScoreWithoutRooks(const PawnCacheEntry& pawns) const;
+    int RookTerms(const PawnCacheEntry& pawns) const;
+    int MostRookScore(EngineColour colour) const;
 
     void FillMaterialAndPlacement();
     void FillKingAndShelter(EngineColour colour);
     int OpponentMaterial(EngineColour colour) const;
     void SumPlacementScores();
+
+    // ---- The game's earlier placements ----
+    struct PlacementBits {
+        std::uint64_t Occupied = 0;
+        std::uint64_t Pieces[2][6] = {};
+        EngineColour SideToMove = ColourWhite;
+    };
+    // Of the game's earlier placements, those with the root's pawns and pieces: the only ones
+    // that moves without captures and pawn moves can lead back to.
+    std::vector<PlacementBits> ReachableEarlier;
+
+    void ReadEarlierPlacements(const EnginePosition& position);
+    bool ReturnsToEarlierPlacement() const;
 
     // ---- Search ----
     EngineMove PrincipalLine[MaxPly][MaxPly] = {};

@@ -1,14 +1,8 @@
 #include "ChessBrd/engine/EngineNotation.h"
 
-#include "ChessBrd/engine/Fen.h"
+#include "ChessBrd/model/Fen.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr char StartFen[] = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -";
-
-} // namespace
 
 std::optional<EnginePosition> EnginePositionFromFen(const std::string& fen) {
     std::optional<FenPosition> parsed = ParseFen(fen == "startpos" ? StartFen : fen);

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 // An engine square, 0..63 from a8 to h1 (Square - 1); NoSquare where there is none. Steps
 // along the board add or subtract square offsets.
@@ -21,10 +22,15 @@ constexpr EngineSquare operator-(EngineSquare square, int offset) {
 
 // A position as the engine is handed it: a copy, so that the search reads nothing it does not own.
 struct EnginePosition {
-    std::array<char, 64> Placement{}; // piece letters or blanks, A8 to H1
+    using PlacementLetters = std::array<char, 64>; // piece letters or blanks, A8 to H1
+
+    PlacementLetters Placement{};
     bool WhiteToMove = true;
     CastleSet Castling;
     Square EnPassant = None;
+    // The placements the game has shown before this one, oldest first. Those it can still return
+    // to (since the last capture or pawn move) count as a draw when the search meets them again.
+    std::vector<PlacementLetters> Earlier;
 
     bool operator==(const EnginePosition&) const = default;
 };
@@ -139,6 +145,17 @@ constexpr int ColumnOf(int square) {
 inline constexpr int RowStep = EngineSquareOf(A7) - EngineSquareOf(A8); // one rank towards rank 1
 inline constexpr int FirstColumn = ColumnOf(EngineSquareOf(A1));
 inline constexpr int LastColumn = ColumnOf(EngineSquareOf(H1));
+
+constexpr std::uint64_t ColumnBits(int column) {
+    return std::uint64_t(0x0101010101010101) << column;
+}
+constexpr std::uint64_t RowBits(int row) {
+    return std::uint64_t(0xFF) << (8 * row);
+}
+// The squares moved by offset; those that would leave the numbering drop out.
+constexpr std::uint64_t ShiftedBy(std::uint64_t squares, int offset) {
+    return offset >= 0 ? squares << offset : squares >> -offset;
+}
 
 // A pawn's way, seen from its colour: one step forward, the row it starts on, the row it
 // promotes on, and the row its double step passes over.

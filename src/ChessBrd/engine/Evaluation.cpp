@@ -8,7 +8,9 @@ namespace {
 // shelter; at or below it, it heads for the centre.
 constexpr int MiddleGameMaterial = 1400;
 
-constexpr std::uint64_t FileA = 0x0101010101010101;
+// A rook on a file without own pawns, and on one without any pawns.
+constexpr int HalfOpenFileBonus = 10;
+constexpr int OpenFileBonus = 15;
 
 // One bit per file (bit 0 the a-file) that holds at least one of the pieces.
 int FilesHolding(std::uint64_t pieces) {
@@ -85,11 +87,39 @@ void TChessEngine::SumPlacementScores() {
 
 int TChessEngine::Evaluate() {
     const PawnCacheEntry& pawns = PawnTerms();
-    int score[2];
-    for (EngineColour colour : {ColourWhite, ColourBlack})
-        score[colour] = Position.PlacementScore[colour] + pawns.Score[colour] +
-                        RookScore(colour, pawns.Files[colour], pawns.Files[Opponent(colour)]);
-    return score[Position.SideToMove] - score[Position.OtherSide];
+    return ScoreWithoutRooks(pawns) + RookTerms(pawns);
+}
+
+// The rook terms are the costliest part of a standing score and move it by at most a few points
+// a rook, so a score that those points cannot carry across the window needs no exact value.
+int TChessEngine::EvaluateAgainst(int alpha, int beta) {
+    const PawnCacheEntry& pawns = PawnTerms();
+    const int withoutRooks = ScoreWithoutRooks(pawns);
+    const int lowest = withoutRooks - MostRookScore(Position.OtherSide);
+    if (lowest >= beta)
+        return lowest;
+    const int highest = withoutRooks + MostRookScore(Position.SideToMove);
+    if (highest <= alpha)
+        return highest;
+    return withoutRooks + RookTerms(pawns);
+}
+
+int TChessEngine::ScoreWithoutRooks(const PawnCacheEntry& pawns) const {
+    const EngineColour side = Position.SideToMove;
+    const EngineColour other = Position.OtherSide;
+    return Position.PlacementScore[side] + pawns.Score[side] - Position.PlacementScore[other] -
+           pawns.Score[other];
+}
+
+int TChessEngine::RookTerms(const PawnCacheEntry& pawns) const {
+    const EngineColour side = Position.SideToMove;
+    const EngineColour other = Position.OtherSide;
+    return RookScore(side, pawns.Files[side], pawns.Files[other]) -
+           RookScore(other, pawns.Files[other], pawns.Files[side]);
+}
+
+int TChessEngine::MostRookScore(EngineColour colour) const {
+    return OpenFileBonus * std::popcount(Position.PieceBits[colour][PieceRook]);
 }
 
 void TChessEngine::ClearPawnCache() {
@@ -123,7 +153,7 @@ int TChessEngine::PawnScore(EngineColour colour, int ownFiles, int theirFiles) c
         const int column = ColumnOf(square);
         const int fileBit = 1 << column;
         const int besideBits = (fileBit >> 1 | fileBit << 1) & 0xFF;
-        if (ownPawns & (FileA << column) & ~SquareBit(square))
+        if (ownPawns & ColumnBits(column) & ~SquareBit(square))
             score -= 5;
         if ((ownFiles & besideBits) == 0)
             score -= (theirFiles & fileBit) == 0 ? 30 : 20;
@@ -139,7 +169,7 @@ int TChessEngine::RookScore(EngineColour colour, int ownFiles, int theirFiles) c
     for (std::uint64_t rooks = Position.PieceBits[colour][PieceRook]; rooks; rooks &= rooks - 1) {
         const int fileBit = 1 << ColumnOf(LowestSquare(rooks));
         if ((ownFiles & fileBit) == 0)
-            score += (theirFiles & fileBit) == 0 ? 15 : 10;
+            score += (theirFiles & fileBit) == 0 ? OpenFileBonus : HalfOpenFileBonus;
     }
     return score;
 }

@@ -71,3 +71,18 @@ void TChessEngine::ReadEnPassant(Square enPassant) {
         Position.SquareOwner[pawnSquare] == Position.OtherSide)
         Position.EpTarget = target;
 }
+
+EnginePosition TChessEngine::PositionOnBoard() const {
+    EnginePosition position;
+    for (int e = 0; e < 64; ++e) {
+        const int piece = Position.SquareKind[e];
+        position.Placement[std::size_t(e)] =
+            piece == PieceNone ? ' ' : BlackLetters[std::size_t(piece)];
+        if (Position.SquareOwner[e] == ColourWhite)
+            position.Placement[std::size_t(e)] = WhiteLetters[std::size_t(piece)];
+    }
+    position.WhiteToMove = Position.SideToMove == ColourWhite;
+    position.Castling = CastleSet(std::uint8_t(Position.CastleRights));
+    position.EnPassant = Position.EpTarget == NoSquare ? None : Square(Position.EpTarget + 1);
+    return position;
+}

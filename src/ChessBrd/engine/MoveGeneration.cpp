@@ -26,8 +26,11 @@ void TChessEngine::Generate() {
     int ply = Position.Ply;
     ListOverflowed = false;
     ListCursor = ListStart[ply];
+    std::uint64_t own = Position.ColourBits[Position.SideToMove];
+    if constexpr (TacticalOnly)
+        own &= MayCaptureOrPromote();
     // Ascending square order, as the move order depends on it.
-    for (std::uint64_t own = Position.ColourBits[Position.SideToMove]; own != 0; own &= own - 1) {
+    for (; own != 0; own &= own - 1) {
         EngineSquare square = LowestSquare(own);
         if (Position.SquareKind[square] == PiecePawn)
             GeneratePawnMoves<TacticalOnly>(square);
@@ -39,6 +42,36 @@ void TChessEngine::Generate() {
     GenerateEnPassant();
     ListEnd[ply] = ListCursor;
     ListStart[ply + 1] = ListCursor;
+}
+
+// The own pieces that may have a capture or a promotion: a pawn with an enemy piece diagonally
+// ahead or one step from its last rank, another piece with an enemy piece on one of its lines.
+// Most pieces of a quiet position have none, and the tactical generator need not visit them.
+std::uint64_t TChessEngine::MayCaptureOrPromote() const {
+    const EngineColour side = Position.SideToMove;
+    const std::uint64_t theirs = Position.ColourBits[Position.OtherSide];
+    const int forward = PawnForward(side);
+    // A pawn on square s captures on s + forward - 1 (not from the first column) and on
+    // s + forward + 1 (not from the last).
+    std::uint64_t pawns = (ShiftedBy(theirs, 1 - forward) & ~ColumnBits(FirstColumn)) |
+                          (ShiftedBy(theirs, -1 - forward) & ~ColumnBits(LastColumn)) |
+                          ShiftedBy(RowBits(PromotionRow(side)), -forward);
+    std::uint64_t candidates = pawns & Position.PieceBits[side][PiecePawn];
+    auto addReaching = [&](int piece, auto reach) {
+        for (std::uint64_t pieces = Position.PieceBits[side][piece]; pieces; pieces &= pieces - 1) {
+            const EngineSquare square = LowestSquare(pieces);
+            if (reach(square) & theirs)
+                candidates |= SquareBit(square);
+        }
+    };
+    addReaching(PieceKnight, [&](EngineSquare square) { return Tables.KnightReach[square]; });
+    addReaching(PieceBishop, [&](EngineSquare square) { return Tables.DiagonalLines[square]; });
+    addReaching(PieceRook, [&](EngineSquare square) { return Tables.StraightLines[square]; });
+    addReaching(PieceQueen, [&](EngineSquare square) {
+        return Tables.StraightLines[square] | Tables.DiagonalLines[square];
+    });
+    addReaching(PieceKing, [&](EngineSquare square) { return Tables.KingReach[square]; });
+    return candidates;
 }
 
 // A pawn already on its last rank is outside the rules and has no move.

@@ -7,12 +7,14 @@ namespace {
 
 constexpr int Infinity = 10000;
 constexpr int MateScore = 10000; // a side mated at ply p scores p - MateScore
+constexpr int DrawScore = 0;
 constexpr std::int32_t LineBoost = 10000000;
 
 } // namespace
 
 void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
     LoadPosition(position);
+    ReadEarlierPlacements(position);
     PrepareTables();
     for (auto& row : HistoryScore)
         for (std::int32_t& score : row)
@@ -23,9 +25,29 @@ void TChessEngine::ChooseMove(const EnginePosition& position, int searchDepth) {
     for (int depth = 1; depth <= searchDepth && !Stopped(); ++depth) {
         FollowingLine = true;
         const int score = AlphaBeta(-Infinity, Infinity, depth);
-        if (!Stopped())
-            FLastScore = score;
+        if (Stopped())
+            continue;
+        FLastScore = score;
+        if (IterationDone)
+            IterationDone(depth);
     }
+}
+
+std::vector<TChessEngine::ScoredMove> TChessEngine::ScoreEveryMove(const EnginePosition& position) {
+    LoadPosition(position);
+    ReadEarlierPlacements(position);
+    PrepareTables();
+    FollowingLine = false;
+    GenerateMoves();
+    const std::vector<MoveEntry> moves(MovesAtPly().begin(), MovesAtPly().end());
+    std::vector<ScoredMove> scored;
+    for (const MoveEntry& entry : moves) {
+        if (!EngineMakeMove(entry.Move))
+            continue;
+        scored.push_back({entry.Move, -AlphaBeta(-Infinity, Infinity, 0)});
+        EngineUnmakeMove();
+    }
+    return scored;
 }
 
 std::span<const EngineMove> TChessEngine::BestLine() const {
@@ -40,6 +62,8 @@ int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     EnterNode();
     const int ply = Position.Ply;
     LineLength[ply] = ply;
+    if (ReturnsToEarlierPlacement())
+        return DrawScore;
     if (AtCapacity())
         return CapacityScore();
     const bool inCheck = SideToMoveInCheck();
@@ -79,13 +103,15 @@ int TChessEngine::Quiescence(int alpha, int beta) {
     EnterNode();
     const int ply = Position.Ply;
     LineLength[ply] = ply;
+    if (ReturnsToEarlierPlacement())
+        return DrawScore;
     if (AtCapacity())
         return CapacityScore();
     const bool inCheck = SideToMoveInCheck();
     if (inCheck) {
         GenerateMoves();
     } else {
-        const int standing = Evaluate();
+        const int standing = EvaluateAgainst(alpha, beta);
         if (standing >= beta)
             return beta;
         if (standing > alpha)

@@ -10,6 +10,20 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The placements on record before the current one, which the game's repetition test counts.
+std::vector<EnginePosition::PlacementLetters> EarlierPlacements(const TChessGame& game) {
+    std::vector<EnginePosition::PlacementLetters> earlier;
+    const int current = 2 * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1);
+    for (int index = 0; index < current; ++index) {
+        const std::string& placement = game.RecordEntry(index / 2 + 1, index % 2 == 0).Placement;
+        if (placement.size() != EnginePosition::PlacementLetters().size())
+            continue; // never written
+        earlier.emplace_back();
+        std::copy(placement.begin(), placement.end(), earlier.back().begin());
+    }
+    return earlier;
+}
+
 EnginePosition PositionOf(const TChessBrd& board) {
     EnginePosition position;
     std::copy_n(board.BoardSlots().begin() + A8, position.Placement.size(),
@@ -17,6 +31,7 @@ EnginePosition PositionOf(const TChessBrd& board) {
     position.WhiteToMove = board.WhiteToMove();
     position.Castling = board.CastlingAllowed();
     position.EnPassant = board.EnPassant();
+    position.Earlier = EarlierPlacements(board.Game());
     return position;
 }
 

@@ -5,10 +5,13 @@
 // step to an observer, if it has one; a copy has none, so trial moves report nothing.
 
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/model/GameObserver.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TChessGame {
@@ -41,9 +44,16 @@ public:
     void SetNetworkPlaysBlack(bool value) { FNetworkPlaysBlack = value; }
     bool GameOver() const { return FGameOver; }
     void NewGame();
+    // A new game from the position and counters of a FEN, the record starting there; it does
+    // not judge whether a game can stand in the position (SetUpGameFromFen does).
+    void SetUp(const FenPosition& position);
+    FenPosition FenFields() const;
 
     // ---- Record ----
+    // The full-move number: 1 in a new game, the FEN's in a game set up from one.
     int CurrentMove() const { return FCurrentMove; }
+    // Half-moves since the last capture or pawn move.
+    int HalfMoveClock() const { return FHalfMoveClock; }
     int FirstMove() const { return FFirstMove; }
     bool FirstWhite() const { return FFirstWhite; }
     int LastMove() const { return FLastMove; }
@@ -52,6 +62,8 @@ public:
     bool ShownWhite() const { return FShownWhite; }
     // The record entry of the position (move, side); an entry never written reads empty.
     const MoveInfo& RecordEntry(int move, bool white) const;
+    // The position on show stands for the third time since the last capture or pawn move, with
+    // the same side to move, castling rights and en passant capture.
     bool IsThreefoldRepetition() const;
 
     // ---- Rules (queries; they change nothing) ----
@@ -60,6 +72,11 @@ public:
     static int FileOfSquare(Square sq);
     static int RankOfSquare(Square sq);
     static Square SquareOfFileRank(int file, int rank);
+    // By the rules of chess alone, for reading and checking games.
+    bool IsLegalByRules(Square oldSq, Square newSq) const;
+    bool HasLegalMoveByRules() const;
+    // The rules and the board's refusals: none after a threefold repetition, none for a side
+    // played over the network.
     bool IsLegalMove(Square oldSq, Square newSq) const;
     bool HasLegalMove() const;
     bool KingInCheck(bool white) const;
@@ -68,6 +85,12 @@ public:
 
     // ---- Moves, take-back and replay ----
     bool MakeMove(Square oldSq, Square newSq);
+    // For a game that arrives whole, such as one read from a file: announces how the move that
+    // led to the position on show left the game (check, mate, stalemate, a draw) and sets
+    // GameOver, as that move did when it was made. Nothing at an earlier position of the record.
+    void AnnounceOutcome();
+    // The move whenever the rules allow it, as a recorded game goes on after a repetition.
+    bool MakeMoveByRules(Square oldSq, Square newSq);
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);
@@ -84,19 +107,28 @@ private:
     bool CanCastle(Square oldSq, Square newSq) const;
     bool PieceRuleAllows(Square oldSq, Square newSq) const;
     bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
-    // Every step of IsLegalMove but the repetition refusal.
-    bool ObeysMoveRules(Square oldSq, Square newSq) const;
-    // The square of the pawn that the pawn letter moving from oldSq to newSq takes en passant.
-    Square EnPassantVictim(Square oldSq, Square newSq, char pawn) const;
+    bool KingAttackedAfter(Square oldSq, Square newSq, bool white, Square enPassant) const;
+    bool SideRefused() const;
+    // The square of the pawn that the pawn letter moving from oldSq to newSq takes en passant
+    // when the en passant square is enPassant.
+    Square EnPassantVictim(Square oldSq, Square newSq, char pawn, Square enPassant) const;
+    // The square itself when a pawn of the side to move can take there en passant, else None.
+    Square CapturableEnPassant(Square enPassant) const;
 
     // Record.
+    // Where the entry of (move, white) lies in GameRecord; negative before the first position.
+    std::int64_t RecordIndex(int move, bool white) const;
     MoveInfo& MutableRecordEntry(int move, bool white);
     void StartFreshRecord();
     void RecordPosition(int move, bool white);
+    static std::uint64_t RecordKey(const MoveInfo& entry);
+    bool SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const;
 
     // The steps of MakeMove; those that change the Board answer whether they did.
+    void PlayMove(Square oldSq, Square newSq);
     void RecordMoveFrom(Square oldSq, Square newSq);
     char MovePiece(Square oldSq, Square newSq);
+    void AdvanceHalfMoveClock(char moved, char captured);
     void PassTurn();
     void MarkLatestPosition();
     bool PromoteOnLastRank(Square oldSq, Square newSq);
@@ -105,6 +137,7 @@ private:
     void SetEnPassantAfter(Square oldSq, Square newSq);
     bool MoveCastlingRook(Square oldSq, Square newSq);
     void RemoveCastlingRights(Square oldSq, Square newSq);
+    void AnnounceEndOfMove(Square oldSq, Square newSq, bool check);
     bool AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool reply);
     bool AnnounceNoMatingMaterial();
     bool AnyKingAttacked() const;
@@ -131,8 +164,13 @@ private:
     bool FNetworkPlaysWhite = false;
     bool FNetworkPlaysBlack = false;
     bool FGameOver = false;
-    std::vector<MoveInfo> GameRecord; // (m, White) at 2(m - 1), (m, Black) at 2(m - 1) + 1
+    std::vector<MoveInfo> GameRecord; // from (FirstMove, FirstWhite) on, in the order of play
+    // The record indexes at which each placement and castling rights were written, so that a
+    // repetition is found without reading the record back: a game may run for thousands of
+    // reversible moves. An index may since have been written over; it counts only once checked.
+    std::unordered_map<std::uint64_t, std::vector<std::int64_t>> RecordIndexesByKey;
     int FCurrentMove = 1;
+    int FHalfMoveClock = 0;
     int FFirstMove = 1;
     int FLastMove = 1;
     int FShownMove = 1;

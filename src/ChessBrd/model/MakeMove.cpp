@@ -44,11 +44,25 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
     FGameOver = false;
     if (!IsLegalMove(oldSq, newSq))
         return false;
+    PlayMove(oldSq, newSq);
+    return true;
+}
+
+bool TChessGame::MakeMoveByRules(Square oldSq, Square newSq) {
+    FGameOver = false;
+    if (!IsLegalByRules(oldSq, newSq))
+        return false;
+    PlayMove(oldSq, newSq);
+    return true;
+}
+
+void TChessGame::PlayMove(Square oldSq, Square newSq) {
     bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
 
     RecordMoveFrom(oldSq, newSq);
     Report().PieceLeaving(oldSq, newSq);
     char captured = MovePiece(oldSq, newSq);
+    AdvanceHalfMoveClock(Board[newSq], captured);
     PassTurn();
     Report().OnLegalMove(oldSq, newSq);
     if (captured != ' ')
@@ -63,7 +77,21 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
         Report().OnCastle(oldSq, newSq);
     }
     RemoveCastlingRights(oldSq, newSq);
+    AnnounceEndOfMove(oldSq, newSq, check);
+    Report().OnPaint();
+}
 
+void TChessGame::AnnounceOutcome() {
+    FGameOver = false;
+    if (FShownMove != FLastMove || FShownWhite != FLastWhite)
+        return;
+    // A game set up without moves has none before it: its entry was never written.
+    const MoveInfo& before =
+        FWhiteToMove ? RecordEntry(FCurrentMove - 1, false) : RecordEntry(FCurrentMove, true);
+    AnnounceEndOfMove(before.FromSq, before.ToSq, AnyKingAttacked());
+}
+
+void TChessGame::AnnounceEndOfMove(Square oldSq, Square newSq, bool check) {
     // The entry of the position reached may still hold a position of an earlier game or of a
     // line taken back; it must not make the repetition refusal answer for this one.
     MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
@@ -80,8 +108,6 @@ bool TChessGame::MakeMove(Square oldSq, Square newSq) {
         FGameOver = true;
         Report().OnDraw();
     }
-    Report().OnPaint();
-    return true;
 }
 
 void TChessGame::PromotePawn(Square sq) {
@@ -103,6 +129,11 @@ char TChessGame::MovePiece(Square oldSq, Square newSq) {
     Board[oldSq] = ' ';
     ReportChanged({newSq});
     return captured;
+}
+
+void TChessGame::AdvanceHalfMoveClock(char moved, char captured) {
+    const bool irreversible = moved == 'P' || moved == 'p' || captured != ' ';
+    FHalfMoveClock = irreversible ? 0 : FHalfMoveClock + 1;
 }
 
 void TChessGame::PassTurn() {
@@ -133,7 +164,7 @@ bool TChessGame::PromoteOnLastRank(Square oldSq, Square newSq) {
 }
 
 bool TChessGame::TakePawnEnPassant(Square oldSq, Square newSq) {
-    Square taken = EnPassantVictim(oldSq, newSq, Board[newSq]);
+    Square taken = EnPassantVictim(oldSq, newSq, Board[newSq], FEnPassant);
     if (taken == None)
         return false;
     Report().OnCapture(oldSq, newSq, Board[taken]);

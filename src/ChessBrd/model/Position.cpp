@@ -20,11 +20,6 @@ std::string ToLower(std::string text) {
     return text;
 }
 
-// (m, White) before (m, Black) before (m + 1, White), counted from (1, White) = 0.
-std::size_t RecordIndex(int move, bool white) {
-    return std::size_t(2 * (move - 1) + (white ? 0 : 1));
-}
-
 } // namespace
 
 std::string TChessGame::Position() const {
@@ -61,20 +56,46 @@ void TChessGame::NewGame() {
     PutStartPlacement(Board);
     FWhiteToMove = true;
     FCurrentMove = 1;
+    FHalfMoveClock = 0;
     StartFreshRecord();
     FEnPassant = None;
     FCastlingAllowed = AllCastlingRights;
 }
 
-const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
-    static const MoveInfo NeverWritten;
-    if (move < 1 || RecordIndex(move, white) >= GameRecord.size())
-        return NeverWritten;
-    return GameRecord[RecordIndex(move, white)];
+void TChessGame::SetUp(const FenPosition& position) {
+    SetPosition(position.Placement);
+    FWhiteToMove = position.WhiteToMove;
+    FCastlingAllowed = position.Castling;
+    FEnPassant = IsEnPassantRank(position.EnPassant) ? position.EnPassant : None;
+    FHalfMoveClock = position.HalfMoveClock;
+    FCurrentMove = position.FullMoveNumber;
+    // Only now, so that the record begins with the side to move and the move number given.
+    StartFreshRecord();
 }
 
+FenPosition TChessGame::FenFields() const {
+    return {Position(), FWhiteToMove, FCastlingAllowed, FEnPassant, FHalfMoveClock, FCurrentMove};
+}
+
+std::int64_t TChessGame::RecordIndex(int move, bool white) const {
+    return PositionOrder(move, white) - PositionOrder(FFirstMove, FFirstWhite);
+}
+
+const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
+    static const MoveInfo NeverWritten;
+    const std::int64_t index = RecordIndex(move, white);
+    if (index < 0 || index >= std::int64_t(GameRecord.size()))
+        return NeverWritten;
+    return GameRecord[std::size_t(index)];
+}
+
+// Called for the position on the Board only.
 MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
-    std::size_t index = RecordIndex(move, white);
+    // A host that turns the side to move on the record's first position stands before the
+    // record: it starts there afresh.
+    if (RecordIndex(move, white) < 0)
+        StartFreshRecord();
+    const std::size_t index = std::size_t(RecordIndex(move, white));
     if (index >= GameRecord.size())
         GameRecord.resize(index + 1);
     return GameRecord[index];
@@ -84,6 +105,7 @@ MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
 // counted as a repetition, nothing after it replayed.
 void TChessGame::StartFreshRecord() {
     GameRecord.clear();
+    RecordIndexesByKey.clear();
     FFirstMove = FLastMove = FShownMove = FCurrentMove;
     FFirstWhite = FLastWhite = FShownWhite = FWhiteToMove;
 }
@@ -93,17 +115,45 @@ void TChessGame::RecordPosition(int move, bool white) {
     entry.Placement = Position();
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
+    entry.HalfMoveClock = FHalfMoveClock;
+    std::vector<std::int64_t>& indexes = RecordIndexesByKey[RecordKey(entry)];
+    const std::int64_t index = RecordIndex(move, white);
+    if (indexes.empty() || indexes.back() != index)
+        indexes.push_back(index);
+}
+
+std::uint64_t TChessGame::RecordKey(const MoveInfo& entry) {
+    return std::hash<std::string>{}(entry.Placement) * 31 + entry.Castling.ToByte();
+}
+
+// An en passant square counts only where a pawn could take there: a double step that no pawn
+// can answer leaves the same position as any other move.
+bool TChessGame::SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const {
+    return earlier.Placement == current.Placement && earlier.Castling == current.Castling &&
+           (earlier.EnPassantSq == current.EnPassantSq ||
+            CapturableEnPassant(earlier.EnPassantSq) == CapturableEnPassant(current.EnPassantSq));
 }
 
 bool TChessGame::IsThreefoldRepetition() const {
-    const std::string& current = RecordEntry(FCurrentMove, FWhiteToMove).Placement;
+    const MoveInfo& current = RecordEntry(FCurrentMove, FWhiteToMove);
     // A position that is not on record yet has not stood anywhere before.
-    if (current.empty())
+    if (current.Placement.empty())
         return false;
-    std::size_t earlier = std::min(RecordIndex(FCurrentMove, FWhiteToMove), GameRecord.size());
+    // Only the positions since the last capture or pawn move can be this one again, and of
+    // those every second one, with the same side to move.
+    const std::int64_t index = RecordIndex(FCurrentMove, FWhiteToMove);
+    const std::int64_t oldest = std::max<std::int64_t>(0, index - current.HalfMoveClock);
+    const auto written = RecordIndexesByKey.find(RecordKey(current));
+    if (written == RecordIndexesByKey.end())
+        return false;
     int count = 0;
-    while (earlier-- > 0 && count < 2)
-        if (GameRecord[earlier].Placement == current)
+    std::int64_t counted = -1; // an index written twice counts once
+    for (auto earlier = written->second.rbegin(); earlier != written->second.rend() && count < 2;
+         ++earlier)
+        if (*earlier < index && *earlier >= oldest && (index - *earlier) % 2 == 0 &&
+            *earlier != counted && SamePositionAs(GameRecord[std::size_t(*earlier)], current)) {
+            counted = *earlier;
             ++count;
+        }
     return count >= 2;
 }

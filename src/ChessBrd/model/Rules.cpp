@@ -102,8 +102,8 @@ Square TChessGame::SquareOfFileRank(int file, int rank) {
     return Square((8 - rank) * 8 + file);
 }
 
-Square TChessGame::EnPassantVictim(Square oldSq, Square newSq, char pawn) const {
-    if (newSq != FEnPassant || std::abs(FileOfSquare(newSq) - FileOfSquare(oldSq)) != 1)
+Square TChessGame::EnPassantVictim(Square oldSq, Square newSq, char pawn, Square enPassant) const {
+    if (newSq != enPassant || std::abs(FileOfSquare(newSq) - FileOfSquare(oldSq)) != 1)
         return None;
     // Only a pawn that has just passed over the square can be taken there; a stale or
     // written en passant square with no such pawn behind it takes nothing.
@@ -126,7 +126,7 @@ bool TChessGame::PawnCanMove(Square oldSq, Square newSq) const {
             return Board[newSq] == ' ';
         if (df == 1)
             return ColorOfPiece(newSq) == 1 - color ||
-                   EnPassantVictim(oldSq, newSq, Board[oldSq]) != None;
+                   EnPassantVictim(oldSq, newSq, Board[oldSq], FEnPassant) != None;
         return false;
     }
     return RankOfSquare(oldSq) == startRank && RankOfSquare(newSq) == startRank + 2 * forward &&
@@ -195,13 +195,17 @@ bool TChessGame::CanCastle(Square oldSq, Square newSq) const {
 }
 
 bool TChessGame::KingAttackedAfter(Square oldSq, Square newSq, bool white) const {
+    return KingAttackedAfter(oldSq, newSq, white, FEnPassant);
+}
+
+bool TChessGame::KingAttackedAfter(Square oldSq, Square newSq, bool white, Square enPassant) const {
     // A host may ask with any square; only a move on the board can be tried on the copy.
     if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
     TrialBoard trial = Board;
     // An en passant capture takes its pawn off the trial copy as well, so that the pawn that
     // gave check can be taken and no capture can uncover the own king along the rank.
-    Square victim = EnPassantVictim(oldSq, newSq, Board[oldSq]);
+    Square victim = EnPassantVictim(oldSq, newSq, Board[oldSq], enPassant);
     if (victim != None)
         trial[victim] = ' ';
     trial[newSq] = Board[oldSq];
@@ -251,33 +255,52 @@ bool TChessGame::PieceRuleAllows(Square oldSq, Square newSq) const {
     }
 }
 
-bool TChessGame::ObeysMoveRules(Square oldSq, Square newSq) const {
+Square TChessGame::CapturableEnPassant(Square enPassant) const {
+    if (!IsEnPassantRank(enPassant))
+        return None;
+    const char pawn = FWhiteToMove ? 'P' : 'p';
+    const int pawnRank = RankOfSquare(enPassant) + (FWhiteToMove ? -1 : 1);
+    for (int side : {-1, 1}) {
+        const Square from = SquareOfFileRank(FileOfSquare(enPassant) + side, pawnRank);
+        if (from != None && Board[from] == pawn &&
+            EnPassantVictim(from, enPassant, pawn, enPassant) != None &&
+            !KingAttackedAfter(from, enPassant, FWhiteToMove, enPassant))
+            return enPassant;
+    }
+    return None;
+}
+
+bool TChessGame::IsLegalByRules(Square oldSq, Square newSq) const {
     if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
     bool white = FWhiteToMove;
     int mover = ColorOfPiece(oldSq);
     if (mover != (white ? 1 : 0) || ColorOfPiece(newSq) == mover)
         return false;
-    if (white ? FNetworkPlaysWhite : FNetworkPlaysBlack)
-        return false;
     return PieceRuleAllows(oldSq, newSq) && !KingAttackedAfter(oldSq, newSq, white);
 }
 
-bool TChessGame::IsLegalMove(Square oldSq, Square newSq) const {
-    // The cheap refusals come first: the repetition walk reads the whole record.
-    return ObeysMoveRules(oldSq, newSq) && !IsThreefoldRepetition();
+bool TChessGame::SideRefused() const {
+    return FWhiteToMove ? FNetworkPlaysWhite : FNetworkPlaysBlack;
 }
 
-bool TChessGame::HasLegalMove() const {
-    if (IsThreefoldRepetition())
-        return false;
+bool TChessGame::IsLegalMove(Square oldSq, Square newSq) const {
+    // The cheap refusals come first: the repetition walk reads the record.
+    return !SideRefused() && IsLegalByRules(oldSq, newSq) && !IsThreefoldRepetition();
+}
+
+bool TChessGame::HasLegalMoveByRules() const {
     int mover = FWhiteToMove ? 1 : 0;
     for (int from = A8; from <= H1; ++from) {
         if (ColorOfPiece(Square(from)) != mover)
             continue;
         for (int to = A8; to <= H1; ++to)
-            if (ObeysMoveRules(Square(from), Square(to)))
+            if (IsLegalByRules(Square(from), Square(to)))
                 return true;
     }
     return false;
+}
+
+bool TChessGame::HasLegalMove() const {
+    return !SideRefused() && !IsThreefoldRepetition() && HasLegalMoveByRules();
 }

@@ -1,17 +1,7 @@
 #include "ChessBrd/model/ChessGame.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
-
-namespace {
-
-// Positions in game order: (m, White) before (m, Black) before (m + 1, White).
-std::int64_t PositionOrder(int move, bool white) {
-    return 2 * std::int64_t(move) + (white ? 0 : 1);
-}
-
-} // namespace
 
 bool TChessGame::MoveBack() {
     return FWhiteToMove ? GoToPosition(FCurrentMove - 1, false) : GoToPosition(FCurrentMove, true);
@@ -27,8 +17,8 @@ bool TChessGame::GoToPosition(int move, bool white) {
         order < PositionOrder(FFirstMove, FFirstWhite))
         return false;
     const MoveInfo& entry = RecordEntry(move, white);
-    // A game that Black began never recorded its first White position: there is nothing to
-    // show there.
+    // A host that turned the side to move on the record's first position left the other
+    // side's entry unwritten: there is nothing to show there.
     if (entry.Placement.size() != 64)
         return false;
 
@@ -39,6 +29,7 @@ bool TChessGame::GoToPosition(int move, bool white) {
     Board[65] = '\0';
     FEnPassant = entry.EnPassantSq;
     FCastlingAllowed = entry.Castling;
+    FHalfMoveClock = entry.HalfMoveClock;
     ReportChangedSince(old);
     FShownMove = move;
     FShownWhite = white;

@@ -1,7 +1,7 @@
 #include "ChessBrd/pgn/PgnGame.h"
 
-#include "ChessBrd/engine/Fen.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/San.h"
 
 #include <algorithm>
@@ -13,10 +13,6 @@
 namespace {
 
 constexpr std::size_t LineLimit = 79;
-
-std::int64_t PositionOrder(int move, bool white) {
-    return 2 * std::int64_t(move) + (white ? 0 : 1);
-}
 
 // Where the written game begins: the first recorded position. A game that Black began has no
 // White position before it, and a game without moves only the position on show.
@@ -34,22 +30,14 @@ FirstPosition FirstPositionOf(const TChessGame& game) {
         if (entry.Placement.size() == 64)
             return {move,
                     bool(white),
-                    {entry.Placement, bool(white), entry.Castling, entry.EnPassantSq}};
+                    {entry.Placement, bool(white), entry.Castling, entry.EnPassantSq,
+                     entry.HalfMoveClock, move}};
     }
-    return {game.ShownMove(),
-            game.ShownWhite(),
-            {game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()}};
+    return {game.ShownMove(), game.ShownWhite(), game.FenFields()};
 }
 
 bool IsStandardStart(const FirstPosition& first) {
-    return first.Move == 1 && first.White && first.Fen.Placement == StartPlacement &&
-           first.Fen.Castling == AllCastlingRights && first.Fen.EnPassant == None;
-}
-
-// ToFen gives move number 1; a game can begin later.
-std::string FenWithMoveNumber(const FirstPosition& first) {
-    std::string fen = ToFen(first.Fen);
-    return fen.erase(fen.rfind(' ') + 1) + std::to_string(first.Move);
+    return ToFen(first.Fen) == StartFen;
 }
 
 std::string TagLine(const std::string& name, const std::string& value) {
@@ -63,14 +51,13 @@ std::string TagLine(const std::string& name, const std::string& value) {
 }
 
 // The piece the pawn became, read off the position after the move.
-char PromotionOf(const TChessGame& game, const MoveInfo& entry, int nextMove, bool nextWhite) {
-    const char piece = entry.Placement.size() == 64 ? entry.Placement[entry.FromSq - 1] : ' ';
+char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
+    const char piece = entry.Placement[entry.FromSq - 1];
     const int toRow = (entry.ToSq - 1) / 8;
     if ((piece != 'P' && piece != 'p') || (toRow != 0 && toRow != 7))
         return 0;
-    const std::string& after = game.RecordEntry(nextMove, nextWhite).Placement;
-    return after.size() == 64
-               ? char(std::toupper(static_cast<unsigned char>(after[entry.ToSq - 1])))
+    return after.Placement.size() == 64
+               ? char(std::toupper(static_cast<unsigned char>(after.Placement[entry.ToSq - 1])))
                : 'Q';
 }
 
@@ -81,8 +68,8 @@ std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition&
          PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite());
          move += white ? 0 : 1, white = !white) {
         const MoveInfo& entry = game.RecordEntry(move, white);
-        moves.push_back(
-            {entry.FromSq, entry.ToSq, PromotionOf(game, entry, white ? move : move + 1, !white)});
+        moves.push_back({entry.FromSq, entry.ToSq,
+                         PromotionOf(entry, game.RecordEntry(white ? move : move + 1, !white))});
     }
     return moves;
 }
@@ -115,24 +102,26 @@ void AppendNags(std::vector<std::string>& tokens, const std::vector<int>& nags) 
 
 // The moves in SAN with their numbers, from the first position to the one on show, the first
 // of them with the annotations read with them. Black's move is numbered as well at the start
-// and after a comment.
+// and after a comment. Each move is spelled in the position it was made from, taken alone from
+// the record, so that a long game costs no more a move than a short one.
 std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first,
                                     const std::vector<GameMove>& moves,
                                     std::span<const std::string> leadingComments,
                                     std::span<const PgnAnnotatedMove> annotations) {
     std::vector<std::string> tokens;
     AppendComments(tokens, leadingComments);
-    TChessGame walker = game;
-    walker.GoToPosition(first.Move, first.White);
     int move = first.Move;
     bool white = first.White;
     bool numberBlack = true;
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
+        const MoveInfo& entry = game.RecordEntry(move, white);
+        const TChessGame before =
+            GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
+        if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+            break;
         if (white || numberBlack)
             tokens.push_back(std::to_string(move) + (white ? "." : "..."));
-        tokens.push_back(MoveToSan(walker, moves[ply]));
-        if (!PlayGameMove(walker, moves[ply]))
-            break;
+        tokens.push_back(MoveToSan(before, moves[ply]));
         numberBlack = false;
         if (ply < annotations.size()) {
             AppendNags(tokens, annotations[ply].Nags);
@@ -143,6 +132,31 @@ std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition&
         white = !white;
     }
     return tokens;
+}
+
+// No sequence of legal moves can end in a mate: the kings alone, or with one knight or bishop,
+// or with bishops that all stand on squares of one colour.
+bool IsDeadPosition(const std::string& placement) {
+    int knights = 0;
+    int bishops = 0;
+    bool onSquareColour[2] = {false, false};
+    for (std::size_t i = 0; i < placement.size(); ++i) {
+        switch (std::toupper(static_cast<unsigned char>(placement[i]))) {
+        case ' ':
+        case 'K':
+            break;
+        case 'N':
+            ++knights;
+            break;
+        case 'B':
+            ++bishops;
+            onSquareColour[(i / 8 + i % 8) % 2] = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return knights + bishops <= 1 || (knights == 0 && !(onSquareColour[0] && onSquareColour[1]));
 }
 
 std::vector<PgnTag> RosterTags(const PgnHeader& header, const std::string& result) {
@@ -195,23 +209,6 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
 
 } // namespace
 
-bool SetUpGameFromFen(TChessGame& game, const std::string& fen) {
-    const std::optional<FenPosition> position = ParseFen(fen);
-    if (!position)
-        return false;
-    game.NewGame();
-    game.SetPosition(position->Placement);
-    game.SetWhiteToMove(position->WhiteToMove);
-    game.SetCastlingAllowed(position->Castling);
-    if (position->EnPassant != None)
-        game.SetEnPassant(position->EnPassant);
-    return true;
-}
-
-std::string FenOfGame(const TChessGame& game) {
-    return ToFen({game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
-}
-
 PgnHeader HeaderOf(const PgnGameText& text) {
     PgnHeader header;
     for (auto [name, field] : {std::pair{"Event", &header.Event},
@@ -232,8 +229,10 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     }
     TChessGame game;
     game.NewGame();
-    if (const std::string fen = text.Tag("FEN"); !fen.empty() && !SetUpGameFromFen(game, fen)) {
-        error = {text.FirstLine, "the FEN tag holds no position: " + fen};
+    std::string problem;
+    if (const std::string fen = text.Tag("FEN");
+        !fen.empty() && !SetUpGameFromFen(game, fen, problem)) {
+        error = {text.FirstLine, "the FEN tag holds no position: " + problem};
         return std::nullopt;
     }
     for (const PgnMoveToken& token : text.Moves) {
@@ -248,15 +247,13 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
 }
 
 std::string PgnResult(const TChessGame& game) {
-    const bool onLastPosition =
-        game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite();
-    if (!onLastPosition || (!game.GameOver() && game.HasLegalMove()))
-        return "*";
-    const bool mated = game.KingInCheck(game.WhiteToMove()) && !game.HasLegalMove() &&
-                       !game.IsThreefoldRepetition();
-    if (!mated)
-        return "1/2-1/2";
-    return game.WhiteToMove() ? "0-1" : "1-0";
+    const TChessGame position = GameOfPosition(game);
+    if (!position.HasLegalMove()) {
+        if (!position.KingInCheck(position.WhiteToMove()))
+            return "1/2-1/2";
+        return position.WhiteToMove() ? "0-1" : "1-0";
+    }
+    return game.IsThreefoldRepetition() || IsDeadPosition(game.Position()) ? "1/2-1/2" : "*";
 }
 
 namespace {
@@ -268,7 +265,7 @@ std::string WriteGame(const FirstPosition& first, const std::vector<PgnTag>& tag
     for (const PgnTag& tag : tags)
         text += TagLine(tag.Name, tag.Value);
     if (!IsStandardStart(first) && !HasTag(tags, "FEN"))
-        text += TagLine("SetUp", "1") + TagLine("FEN", FenWithMoveNumber(first));
+        text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(first.Fen));
     moveTokens.push_back(result);
     return text + "\n" + WrapTokens(moveTokens);
 }

@@ -3,6 +3,7 @@
 // A game in PGN: read through the game model's own rules, and written from a game model in
 // export format. Standard library only.
 
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnLexer.h"
 #include "ChessBrd/pgn/San.h"
 
@@ -37,13 +38,6 @@ struct PgnKeptGame {
     std::vector<PgnAnnotatedMove> Moves; // the main line from the game's first position
 };
 
-// A new game from the position of a FEN text; false, and the game as it was, for a text that
-// is no position.
-bool SetUpGameFromFen(TChessGame& game, const std::string& fen);
-
-// The position on show as FEN: placement, side, castling rights and en passant square.
-std::string FenOfGame(const TChessGame& game);
-
 // The header a game's text gives, "?" for what it leaves out.
 PgnHeader HeaderOf(const PgnGameText& text);
 
@@ -51,7 +45,9 @@ PgnHeader HeaderOf(const PgnGameText& text);
 // main line; nothing, with the line and the reason in error, when a move or the FEN is wrong.
 std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError& error);
 
-// "1-0", "0-1" or "1/2-1/2" once the game on show has ended, "*" while it goes on.
+// "1-0", "0-1" or "1/2-1/2" once the position on show has ended the game by the rules alone (a
+// mate, a stalemate, a threefold repetition, or a position in which no mate can ever come), "*"
+// while it goes on.
 std::string PgnResult(const TChessGame& game);
 
 // The game from its first position to the position on show.

@@ -1,6 +1,7 @@
 #include "ChessBrd/pgn/San.h"
 
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/SanSyntax.h"
 
 #include <cctype>
@@ -56,7 +57,7 @@ std::vector<Square> Rivals(const TChessGame& game, GameMove move) {
     const char piece = PieceOn(game, move.From);
     for (int sq = A8; sq <= H1; ++sq)
         if (sq != move.From && PieceOn(game, Square(sq)) == piece &&
-            game.IsLegalMove(Square(sq), move.To))
+            game.IsLegalByRules(Square(sq), move.To))
             rivals.push_back(Square(sq));
     return rivals;
 }
@@ -107,11 +108,11 @@ std::string WithoutMark(const TChessGame& game, GameMove move) {
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
 std::string CheckMark(const TChessGame& game, GameMove move) {
-    TChessGame after = game;
+    TChessGame after = GameOfPosition(game);
     PlayGameMove(after, move);
     if (!after.KingInCheck(after.WhiteToMove()))
         return {};
-    return after.HasLegalMove() ? "+" : "#";
+    return after.HasLegalMoveByRules() ? "+" : "#";
 }
 
 std::optional<GameMove> CastlingFromSan(const TChessGame& game, const SanMove& san,
@@ -120,7 +121,7 @@ std::optional<GameMove> CastlingFromSan(const TChessGame& game, const SanMove& s
     const GameMove move =
         game.WhiteToMove() ? GameMove{E1, kingSide ? G1 : C1} : GameMove{E8, kingSide ? G8 : C8};
     if (Upper(PieceOn(game, move.From)) != 'K' || !IsOwnPiece(game, PieceOn(game, move.From)) ||
-        !game.IsLegalMove(move.From, move.To)) {
+        !game.IsLegalByRules(move.From, move.To)) {
         error = "castling is not allowed here";
         return std::nullopt;
     }
@@ -131,7 +132,7 @@ bool Matches(const TChessGame& game, const SanMove& san, Square from) {
     const char piece = PieceOn(game, from);
     return IsOwnPiece(game, piece) && Upper(piece) == san.Piece &&
            (san.FromFile < 0 || san.FromFile == FileOf(from)) &&
-           (san.FromRank < 0 || san.FromRank == RankOf(from)) && game.IsLegalMove(from, san.To);
+           (san.FromRank < 0 || san.FromRank == RankOf(from)) && game.IsLegalByRules(from, san.To);
 }
 
 } // namespace
@@ -172,10 +173,25 @@ std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view tex
 
 bool PlayGameMove(TChessGame& game, GameMove move) {
     if (move.Promotion == 0)
-        return game.MakeMove(move.From, move.To);
+        return game.MakeMoveByRules(move.From, move.To);
     const char previous = game.PromotionPiece();
     game.SetPromotionPiece(Lower(move.Promotion));
-    const bool made = game.MakeMove(move.From, move.To);
+    const bool made = game.MakeMoveByRules(move.From, move.To);
     game.SetPromotionPiece(previous);
     return made;
+}
+
+TChessGame GameOfPosition(const FenPosition& position) {
+    TChessGame game;
+    // The side first: the record starts from the placement with the side that is to move.
+    game.SetWhiteToMove(position.WhiteToMove);
+    game.SetPosition(position.Placement);
+    game.SetCastlingAllowed(position.Castling);
+    game.SetEnPassant(position.EnPassant);
+    return game;
+}
+
+TChessGame GameOfPosition(const TChessGame& game) {
+    return GameOfPosition(
+        {game.Position(), game.WhiteToMove(), game.CastlingAllowed(), game.EnPassant()});
 }

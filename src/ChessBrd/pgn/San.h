@@ -1,7 +1,8 @@
 #pragma once
 
 // Standard Algebraic Notation of a game's moves: written from the game's position and read back
-// through the game's own rules, so that a move in SAN is legal exactly when the board takes it.
+// through the rules of chess alone, so that a recorded game goes on where the board would stop
+// it (after a threefold repetition).
 
 #include "ChessBrd/ChessTypes.h"
 
@@ -10,6 +11,7 @@
 #include <string_view>
 
 class TChessGame;
+struct FenPosition;
 
 struct GameMove {
     Square From = None;
@@ -27,5 +29,12 @@ std::string MoveToSan(const TChessGame& game, GameMove move);
 std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view text,
                                     std::string& error);
 
-// Plays the move on the game, with its promotion piece for this move alone.
+// Plays the move on the game by the rules alone, with its promotion piece for this move alone.
 bool PlayGameMove(TChessGame& game, GameMove move);
+
+// A game of the position alone, without a record: in it the rules of chess alone judge a move
+// (no repetition, no side played over the network), and copying it costs next to nothing,
+// however long the game it came from.
+TChessGame GameOfPosition(const FenPosition& position);
+// The same for the position that the game shows.
+TChessGame GameOfPosition(const TChessGame& game);

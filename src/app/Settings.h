@@ -1,0 +1,26 @@
+#pragma once
+
+// The choices the program keeps between runs, in the desktop's settings file. Each value is
+// checked as it is read: a file that is missing, damaged or unreadable, and a value out of
+// range, give the default. A choice that joins later gets its member and its key here.
+
+#include <QPoint>
+#include <QSize>
+
+class QSettings;
+
+class TSettings {
+public:
+    // One of the levels' search depths: 1, 2, 3, 5 or 6.
+    int SearchDepth = 2;
+    bool UserPlaysWhite = true;
+    // Where the window's frame stood and the size of the window inside it; an empty size when
+    // none is kept.
+    QPoint WindowPosition;
+    QSize WindowSize;
+    bool AboutShown = false;
+
+    static TSettings Load(QSettings& store);
+    // Written through at once, so that a crash keeps them too.
+    void Save(QSettings& store) const;
+};
