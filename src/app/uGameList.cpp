@@ -6,6 +6,7 @@
 #include "ui_uGameList.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
