@@ -84,7 +84,7 @@ BENCHMARK(BM_PgnReadsALongGame)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillise
 void BM_PgnWritesALongGame(benchmark::State& state) {
     const TChessGame game = ReadGame(LongGameText(int(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WritePgnGame(game, {}));
+        benchmark::DoNotOptimize(WritePgnGame(game, PgnHeader{}));
 }
 BENCHMARK(BM_PgnWritesALongGame)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

@@ -7,17 +7,20 @@
 #include "Maker.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
+#include "uGameList.h"
 #include "uHelp.h"
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
@@ -290,6 +293,7 @@ void TFMain::ShowGame(const TChessGame& game, bool userPlaysWhite) {
 // position that is being left.
 void TFMain::StartGame(bool userPlaysWhite) {
     ClearMessage();
+    Opened.reset();
     LeaveBothSidesToUser();
     Layout->ChessBrd1->NewGame();
     SeatComputerAgainst(userPlaysWhite);
@@ -351,20 +355,44 @@ void TFMain::SaveGameAs1Click() {
 }
 
 bool TFMain::OpenGameFile(const QString& path) {
-    QString problem;
-    const std::optional<TChessGame> game = ReadFirstGame(path, problem);
-    if (!game) {
-        ReportFileProblem("Open Game", path, problem);
+    const std::string fileName = QFile::encodeName(path).toStdString();
+    std::string problem;
+    const std::optional<PgnFileGames> file = ReadPgnFileGames(fileName, problem);
+    if (!file) {
+        ReportFileProblem("Open Game", path, QString::fromStdString(problem));
         return false;
     }
+    const std::optional<std::size_t> chosen = ChooseGame(path, file->Games);
+    if (!chosen)
+        return false;
+    const PgnGameText& text = file->Games[*chosen];
+    PgnSyntaxError error;
+    const std::optional<TChessGame> game = ReplayPgnGame(text, error);
+    if (!game) {
+        ReportFileProblem("Open Game", path,
+                          QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
+        return false;
+    }
+    Opened = TOpenedGame{KeptGameOf(text, *game), {fileName, text.Begin, text.End, file->Stamp}};
     ShowGame(*game, game->WhiteToMove());
     GameFile = path;
     return true;
 }
 
+// Nothing to choose from a file of one game.
+std::optional<std::size_t> TFMain::ChooseGame(const QString& path,
+                                              const std::vector<PgnGameText>& games) {
+    if (games.size() == 1)
+        return 0;
+    TFGameList dialog(QFileInfo(path).fileName(), games, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::size_t(dialog.ChosenGame());
+}
+
 bool TFMain::SaveGameFile(const QString& path) {
     std::string problem;
-    if (!SaveTextFile(QFile::encodeName(path).toStdString(), GameText(), problem)) {
+    if (!SaveGameText(QFile::encodeName(path).toStdString(), GameText(), problem)) {
         ReportFileProblem("Save Game", path, QString::fromStdString(problem));
         return false;
     }
@@ -372,9 +400,20 @@ bool TFMain::SaveGameFile(const QString& path) {
     return true;
 }
 
-// The game as Save Game writes it and as it is kept between runs.
+// Into the file the game came from, the game replaces itself alone.
+bool TFMain::SaveGameText(const std::string& path, const std::string& text, std::string& problem) {
+    std::error_code ignored;
+    if (Opened && std::filesystem::equivalent(path, Opened->Source.Path, ignored))
+        return ReplaceGameInFile(Opened->Source, text, problem);
+    return SaveTextFile(path, text, problem);
+}
+
+// The game as Save Game writes it and as it is kept between runs: a game that was opened with
+// what its file said of it.
 std::string TFMain::GameText() const {
-    return WritePgnGame(Layout->ChessBrd1->Game(), SavedGameHeader(UserPlaysWhite, LevelName()));
+    const TChessGame& game = Layout->ChessBrd1->Game();
+    return Opened ? WritePgnGame(game, Opened->Kept)
+                  : WritePgnGame(game, SavedGameHeader(UserPlaysWhite, LevelName()));
 }
 
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/pgn/PgnFile.h"
+#include "ChessBrd/pgn/PgnGame.h"
 #include "Settings.h"
 #include "platform/Types.h"
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,11 +42,13 @@ public:
     // computer the other, and the user's side is at the bottom.
     void PlayFromCurrentPosition();
 
-    // The first game of a PGN file, played on from its last position; a file that cannot be
-    // read, or a game that breaks the rules, is reported and changes nothing.
+    // A game of a PGN file, played on from its last position: the only one, or the one the
+    // user chooses from the list of the file's games. A file that cannot be read, or a game
+    // that breaks the rules, is reported and changes nothing.
     bool OpenGameFile(const QString& path);
     // The game from its first position to the one on show; a failure is reported. Save Game
-    // writes to this file again until a new game begins.
+    // writes to this file again until a new game begins. A game that was opened keeps what its
+    // file said of it, and saved into that file it replaces itself there alone.
     bool SaveGameFile(const QString& path);
 
 protected:
@@ -114,6 +119,16 @@ private:
     // No message, the side to move in the play panel, and the game running.
     void ShowGameGoingOn(bool whiteToMove);
     void ReportFileProblem(const QString& title, const QString& path, const QString& problem);
+    std::optional<std::size_t> ChooseGame(const QString& path,
+                                          const std::vector<PgnGameText>& games);
+    bool SaveGameText(const std::string& path, const std::string& text, std::string& problem);
+
+    // The game on show as it was read, while it is one that was opened.
+    struct TOpenedGame {
+        PgnKeptGame Kept;
+        PgnGameSource Source;
+    };
+    std::optional<TOpenedGame> Opened;
 
     std::unique_ptr<Ui::TFMain> Layout;
     QSize OuterSize;

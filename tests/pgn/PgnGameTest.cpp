@@ -70,7 +70,7 @@ TEST(PgnGame, ResultFollowsThePositionOnShow) {
     EXPECT_EQ(PgnResult(game), "0-1");
     ASSERT_TRUE(game.MoveBack());
     EXPECT_EQ(PgnResult(game), "*");
-    EXPECT_EQ(LinesOf(WritePgnGame(game, {})).back(), "1. f3 e5 2. g4 *");
+    EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(), "1. f3 e5 2. g4 *");
 
     const struct {
         GameMove Move;
@@ -119,7 +119,7 @@ TEST(PgnGame, TheResultOfAFinishedGameComesFromTheRulesAlone) {
             ASSERT_TRUE(MakeNamedMove(game, move)) << move;
         EXPECT_EQ(PgnResult(game), c.Result);
 
-        const std::string written = WritePgnGame(game, {});
+        const std::string written = WritePgnGame(game, PgnHeader{});
         const std::vector<PgnGameText> again = SplitPgnGames(written);
         ASSERT_EQ(again.size(), 1u) << written;
         EXPECT_EQ(again[0].Tag("Result"), c.Result) << written;
@@ -138,7 +138,7 @@ TEST(PgnGame, ACheckThatRepeatsAPositionThreeTimesIsWrittenAsCheck) {
     for (const char* move : {"h8g8", "h1g1", "g8h8", "g1h1", "h8g8", "h1g1", "g8h8", "g1h1"})
         ASSERT_TRUE(MakeNamedMove(game, move)) << move;
     ASSERT_TRUE(game.IsThreefoldRepetition());
-    EXPECT_EQ(LinesOf(WritePgnGame(game, {})).back(),
+    EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(),
               "1... Kg8 2. Rg1+ Kh8 3. Rh1+ Kg8 4. Rg1+ Kh8 5. Rh1+ 1/2-1/2");
 }
 

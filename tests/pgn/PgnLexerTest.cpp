@@ -28,10 +28,56 @@ TEST(PgnLexer, KeepsTagsAndTheMainLineOnly) {
     EXPECT_EQ(game.Tag("White"), "Ann");
     EXPECT_EQ(game.Tag("Black"), "");
     EXPECT_EQ(SanOf(game),
-              (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bb5", "a6!?", "Ba4"}));
+              (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4"}));
     EXPECT_EQ(game.Result, "1-0");
     EXPECT_EQ(game.Moves[2].Line, 6);
     EXPECT_EQ(game.Moves[4].Line, 8);
+}
+
+TEST(PgnLexer, KeepsTheMainLinesCommentsAndNagsAtTheirMoves) {
+    const char* text = "[Event \"a\"]\n"
+                       "{before the first move} $7\n"
+                       "1. e4 $1 {a comment\n  over \t two lines} (1. d4 {dropped} $2 (1. c4 "
+                       "{dropped too} !!)) {after the variation} $256\n"
+                       "1... e5?! ; to the line's end\n"
+                       "2. Nf3 !? {} $0 $255 2... Nc6!!! { [%clk 0:02:59] } *\n";
+    const std::vector<PgnGameText> games = SplitPgnGames(text);
+    ASSERT_EQ(games.size(), 1u);
+    const PgnGameText& game = games[0];
+    ASSERT_FALSE(game.Error) << game.Error->Message;
+    EXPECT_EQ(game.Comments, std::vector<std::string>{"before the first move"});
+    // "!!!" stands for no NAG.
+    ASSERT_EQ(SanOf(game), (std::vector<std::string>{"e4", "e5", "Nf3", "Nc6"}));
+    const struct {
+        std::vector<int> Nags;
+        std::vector<std::string> Comments;
+    } expected[] = {
+        {{1}, {"a comment over two lines", "after the variation"}},
+        {{6}, {"to the line's end"}},
+        {{5, 255}, {}},
+        {{}, {"[%clk 0:02:59]"}},
+    };
+    for (std::size_t ply = 0; ply < game.Moves.size(); ++ply) {
+        EXPECT_EQ(game.Moves[ply].Nags, expected[ply].Nags) << game.Moves[ply].San;
+        EXPECT_EQ(game.Moves[ply].Comments, expected[ply].Comments) << game.Moves[ply].San;
+    }
+}
+
+// Replacing one game of a file replaces these bytes and no others.
+TEST(PgnLexer, EachGameKnowsItsBytesInTheText) {
+    const std::string text = "\xEF\xBB\xBF[Event \"a\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n"
+                             "% escaped\n{between games}\n"
+                             "[Event \"b\"]\n1. d4 {c} *\n\n"
+                             "1. c4 (1. g3) {d}\n\n"
+                             "[Event \"broken\"]\n1. e4 $x e5\n\n[Event \"e\"]\n1. b3 *";
+    const std::vector<std::string> expected = {
+        "[Event \"a\"]\r\n\r\n1. e4 e5 1-0",   "[Event \"b\"]\n1. d4 {c} *", "1. c4 (1. g3) {d}",
+        "[Event \"broken\"]\n1. e4 $x e5\n\n", "[Event \"e\"]\n1. b3 *",
+    };
+    std::vector<std::string> found;
+    for (const PgnGameText& game : SplitPgnGames(text))
+        found.push_back(text.substr(game.Begin, game.End - game.Begin));
+    EXPECT_EQ(found, expected);
 }
 
 TEST(PgnLexer, SplitsSeveralGames) {

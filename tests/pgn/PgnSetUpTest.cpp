@@ -70,7 +70,7 @@ TEST(PgnSetUp, WritesAGameSetUpLaterWithItsOwnMoveNumbers) {
     ASSERT_TRUE(SetUpGameFromFen(game, "8/8/8/8/8/2k5/4p3/1K6 b - - 4 23"));
     ASSERT_TRUE(game.MakeMove(E2, E1));
     ASSERT_TRUE(game.MakeMove(B1, A2));
-    const std::string written = WritePgnGame(game, {});
+    const std::string written = WritePgnGame(game, PgnHeader{});
     EXPECT_NE(written.find("[FEN \"8/8/8/8/8/2k5/4p3/1K6 b - - 4 23\"]\n"), std::string::npos)
         << written;
     EXPECT_NE(written.find("\n23... e1=Q+ 24. Ka2 *\n"), std::string::npos) << written;

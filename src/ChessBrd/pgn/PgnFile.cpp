@@ -22,6 +22,10 @@ bool LooksLikeText(const std::string& contents) {
     });
 }
 
+bool IsLineEndChar(char c) {
+    return c == '\n' || c == '\r';
+}
+
 std::string Reason(int code = errno) {
     return std::strerror(code);
 }
@@ -188,9 +192,8 @@ bool MoveIntoPlace(const std::string& temporary, const std::filesystem::path& fi
     return false;
 }
 
-} // namespace
-
-std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error) {
+// The whole text of a file no larger than the limit.
+std::optional<std::string> ReadPgnText(const std::string& path, std::string& error) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code) {
@@ -212,12 +215,88 @@ std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std
         error = "the file is not a PGN text";
         return std::nullopt;
     }
-    std::vector<PgnGameText> games = SplitPgnGames(contents);
+    return contents;
+}
+
+// FNV-1a: any change of the text changes it but by the rarest chance.
+PgnFileStamp StampOf(std::string_view contents) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : contents) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return {contents.size(), hash};
+}
+
+std::string WithoutFinalLineEnd(std::string text) {
+    while (!text.empty() && IsLineEndChar(text.back()))
+        text.pop_back();
+    return text;
+}
+
+// The first line end of the text, or nothing when it has none.
+std::string_view LineEndOf(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos)
+        return {};
+    return text.substr(at, 2) == "\r\n" ? text.substr(at, 2) : text.substr(at, 1);
+}
+
+// The written text has LF line ends; in a file of CRLF or CR it gets the file's own, those of
+// the game it replaces where that game shows them.
+std::string InLineEndsOf(std::string_view contents, std::string_view oldGame,
+                         const std::string& text) {
+    const std::string_view lineEnd =
+        LineEndOf(oldGame).empty() ? LineEndOf(contents) : LineEndOf(oldGame);
+    if (lineEnd.empty() || lineEnd == "\n")
+        return text;
+    std::string converted;
+    for (char c : text)
+        converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+    return converted;
+}
+
+} // namespace
+
+std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error) {
+    std::optional<PgnFileGames> file = ReadPgnFileGames(path, error);
+    if (!file)
+        return std::nullopt;
+    return std::move(file->Games);
+}
+
+std::optional<PgnFileGames> ReadPgnFileGames(const std::string& path, std::string& error) {
+    const std::optional<std::string> contents = ReadPgnText(path, error);
+    if (!contents)
+        return std::nullopt;
+    std::vector<PgnGameText> games = SplitPgnGames(*contents);
     if (games.empty()) {
         error = "the file holds no game";
         return std::nullopt;
     }
-    return games;
+    return PgnFileGames{std::move(games), StampOf(*contents)};
+}
+
+bool ReplaceGameInFile(PgnGameSource& source, const std::string& gameText, std::string& error) {
+    const std::optional<std::string> contents = ReadPgnText(source.Path, error);
+    if (!contents)
+        return false;
+    if (StampOf(*contents) != source.Stamp || source.Begin > source.End ||
+        source.End > contents->size()) {
+        error = "the file has changed since the game was read from it, so it was left as it "
+                "was; save the game under another name";
+        return false;
+    }
+    const std::string_view oldGame =
+        std::string_view(*contents).substr(source.Begin, source.End - source.Begin);
+    const std::string game = InLineEndsOf(*contents, oldGame, WithoutFinalLineEnd(gameText));
+    const std::string replaced =
+        contents->substr(0, source.Begin) + game + contents->substr(source.End);
+    if (!SaveTextFile(source.Path, replaced, error))
+        return false;
+    source.End = source.Begin + game.size();
+    source.Stamp = StampOf(replaced);
+    return true;
 }
 
 bool SaveTextFile(const std::string& path, const std::string& text, std::string& error) {

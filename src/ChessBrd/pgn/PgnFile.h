@@ -13,9 +13,37 @@
 // Larger files are refused unread: no game a person keeps comes near it.
 inline constexpr std::uintmax_t PgnFileLimit = 8 * 1024 * 1024;
 
+// What a file held when it was read, to tell whether it changed since.
+struct PgnFileStamp {
+    std::uintmax_t Size = 0;
+    std::uint64_t Hash = 0;
+    bool operator==(const PgnFileStamp&) const = default;
+};
+
+struct PgnFileGames {
+    std::vector<PgnGameText> Games;
+    PgnFileStamp Stamp;
+};
+
+// Where a game that was read stands: its file, its bytes in it and what the file held then.
+struct PgnGameSource {
+    std::string Path;
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    PgnFileStamp Stamp;
+};
+
 // The games of the file; nothing, with the reason in error, when the file cannot be read, is
 // too large or holds no text.
 std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error);
+// The same with the file's stamp.
+std::optional<PgnFileGames> ReadPgnFileGames(const std::string& path, std::string& error);
+
+// Puts the game's text in the place of the game it was read as, in the line ends of that game,
+// and keeps every other byte of the file; saved as SaveTextFile saves. Refused, with the
+// reason in error, when the file changed since it was read. On success the source tells where
+// the game now stands.
+bool ReplaceGameInFile(PgnGameSource& source, const std::string& gameText, std::string& error);
 
 // Writes the text to a temporary file beside the file and renames it into place, so that a
 // failure leaves the old file whole. A link is followed to the file it leads to, which is

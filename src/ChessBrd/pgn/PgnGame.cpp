@@ -4,8 +4,10 @@
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/San.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace {
@@ -59,28 +61,74 @@ char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
                : 'Q';
 }
 
-// The moves in SAN with their numbers, from the first position to the one on show. Each move
-// is spelled in the position it was made from, taken alone from the record, so that a long
-// game costs no more a move than a short one.
-std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first) {
+// The moves of the record from the first position to the one on show.
+std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition& first) {
+    std::vector<GameMove> moves;
+    for (int move = first.Move, white = first.White;
+         PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite());
+         move += white ? 0 : 1, white = !white) {
+        const MoveInfo& entry = game.RecordEntry(move, white);
+        moves.push_back({entry.FromSq, entry.ToSq,
+                         PromotionOf(entry, game.RecordEntry(white ? move : move + 1, !white))});
+    }
+    return moves;
+}
+
+// A comment as words, so that wrapping may break it between them. One that holds a "}", read
+// from a comment to the line's end, is written as such a comment again.
+void AppendComments(std::vector<std::string>& tokens, std::span<const std::string> comments) {
+    for (const std::string& comment : comments) {
+        if (comment.empty())
+            continue;
+        if (comment.find('}') != std::string::npos) {
+            tokens.push_back(";" + comment);
+            continue;
+        }
+        const std::size_t from = tokens.size();
+        for (std::size_t start = 0; start < comment.size();) {
+            const std::size_t end = std::min(comment.find(' ', start), comment.size());
+            tokens.push_back(comment.substr(start, end - start));
+            start = end + 1;
+        }
+        tokens[from].insert(0, "{");
+        tokens.back() += '}';
+    }
+}
+
+void AppendNags(std::vector<std::string>& tokens, const std::vector<int>& nags) {
+    for (int nag : nags)
+        tokens.push_back("$" + std::to_string(nag));
+}
+
+// The moves in SAN with their numbers, from the first position to the one on show, the first
+// of them with the annotations read with them. Black's move is numbered as well at the start
+// and after a comment. Each move is spelled in the position it was made from, taken alone from
+// the record, so that a long game costs no more a move than a short one.
+std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first,
+                                    const std::vector<GameMove>& moves,
+                                    std::span<const std::string> leadingComments,
+                                    std::span<const PgnAnnotatedMove> annotations) {
     std::vector<std::string> tokens;
+    AppendComments(tokens, leadingComments);
     int move = first.Move;
     bool white = first.White;
-    if (!white)
-        tokens.push_back(std::to_string(move) + "...");
-    while (PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite())) {
+    bool numberBlack = true;
+    for (std::size_t ply = 0; ply < moves.size(); ++ply) {
         const MoveInfo& entry = game.RecordEntry(move, white);
-        const int nextMove = white ? move : move + 1;
         const TChessGame before =
             GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
         if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
             break;
-        const GameMove played{entry.FromSq, entry.ToSq,
-                              PromotionOf(entry, game.RecordEntry(nextMove, !white))};
-        if (white)
-            tokens.push_back(std::to_string(move) + ".");
-        tokens.push_back(MoveToSan(before, played));
-        move = nextMove;
+        if (white || numberBlack)
+            tokens.push_back(std::to_string(move) + (white ? "." : "..."));
+        tokens.push_back(MoveToSan(before, moves[ply]));
+        numberBlack = false;
+        if (ply < annotations.size()) {
+            AppendNags(tokens, annotations[ply].Nags);
+            AppendComments(tokens, annotations[ply].Comments);
+            numberBlack = !annotations[ply].Comments.empty();
+        }
+        move += white ? 0 : 1;
         white = !white;
     }
     return tokens;
@@ -111,11 +159,41 @@ bool IsDeadPosition(const std::string& placement) {
     return knights + bishops <= 1 || (knights == 0 && !(onSquareColour[0] && onSquareColour[1]));
 }
 
+std::vector<PgnTag> RosterTags(const PgnHeader& header, const std::string& result) {
+    return {{"Event", header.Event}, {"Site", header.Site},   {"Date", header.Date},
+            {"Round", header.Round}, {"White", header.White}, {"Black", header.Black},
+            {"Result", result}};
+}
+
+bool HasTag(const std::vector<PgnTag>& tags, std::string_view name) {
+    return std::any_of(tags.begin(), tags.end(),
+                       [name](const PgnTag& tag) { return tag.Name == name; });
+}
+
+// The kept tags in their order, with the result written, and the roster's tags the game lacks
+// where the roster's order puts them.
+std::vector<PgnTag> KeptTags(const PgnKeptGame& kept, const std::string& result) {
+    std::vector<PgnTag> tags = kept.Tags;
+    std::size_t after = 0;
+    for (const PgnTag& rosterTag : RosterTags(PgnHeader(), result)) {
+        auto found = std::find_if(tags.begin(), tags.end(),
+                                  [&](const PgnTag& tag) { return tag.Name == rosterTag.Name; });
+        if (found == tags.end())
+            found = tags.insert(tags.begin() + std::ptrdiff_t(after), rosterTag);
+        if (found->Name == "Result")
+            found->Value = result;
+        after = std::size_t(found - tags.begin()) + 1;
+    }
+    return tags;
+}
+
+// A comment to the line's end ends its line.
 std::string WrapTokens(const std::vector<std::string>& tokens) {
     std::string text;
     std::size_t lineLength = 0;
+    bool lineEnded = false;
     for (const std::string& token : tokens) {
-        if (lineLength > 0 && lineLength + 1 + token.size() > LineLimit) {
+        if (lineLength > 0 && (lineEnded || lineLength + 1 + token.size() > LineLimit)) {
             text += '\n';
             lineLength = 0;
         } else if (lineLength > 0) {
@@ -124,6 +202,7 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
         }
         text += token;
         lineLength += token.size();
+        lineEnded = token.starts_with(';');
     }
     return text + '\n';
 }
@@ -177,16 +256,61 @@ std::string PgnResult(const TChessGame& game) {
     return game.IsThreefoldRepetition() || IsDeadPosition(game.Position()) ? "1/2-1/2" : "*";
 }
 
+namespace {
+
+// The tags (a set-up game's position among them), then the moves and the result.
+std::string WriteGame(const FirstPosition& first, const std::vector<PgnTag>& tags,
+                      std::vector<std::string> moveTokens, const std::string& result) {
+    std::string text;
+    for (const PgnTag& tag : tags)
+        text += TagLine(tag.Name, tag.Value);
+    if (!IsStandardStart(first) && !HasTag(tags, "FEN"))
+        text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(first.Fen));
+    moveTokens.push_back(result);
+    return text + "\n" + WrapTokens(moveTokens);
+}
+
+// The Result tag's when it holds a result, else the one that ends the moves; a tag such as
+// "?" cannot end the moves written.
+std::string ResultRead(const PgnGameText& text) {
+    for (const std::string& result : {text.Tag("Result"), text.Result})
+        if (result == "1-0" || result == "0-1" || result == "1/2-1/2" || result == "*")
+            return result;
+    return "*";
+}
+
+// How many moves, from the first, are the ones read.
+std::size_t MovesAsRead(const std::vector<GameMove>& moves, const PgnKeptGame& kept) {
+    const auto firstOther = std::mismatch(
+        moves.begin(), moves.end(), kept.Moves.begin(), kept.Moves.end(),
+        [](const GameMove& move, const PgnAnnotatedMove& read) { return move == read.Move; });
+    return std::size_t(firstOther.first - moves.begin());
+}
+
+} // namespace
+
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
     const std::string result = PgnResult(game);
-    std::string text = TagLine("Event", header.Event) + TagLine("Site", header.Site) +
-                       TagLine("Date", header.Date) + TagLine("Round", header.Round) +
-                       TagLine("White", header.White) + TagLine("Black", header.Black) +
-                       TagLine("Result", result);
     const FirstPosition first = FirstPositionOf(game);
-    if (!IsStandardStart(first))
-        text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(first.Fen));
-    std::vector<std::string> tokens = MoveTokens(game, first);
-    tokens.push_back(result);
-    return text + "\n" + WrapTokens(tokens);
+    return WriteGame(first, RosterTags(header, result),
+                     MoveTokens(game, first, RecordedMoves(game, first), {}, {}), result);
+}
+
+PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
+    PgnKeptGame kept{text.Tags, ResultRead(text), text.Comments, {}};
+    const std::vector<GameMove> moves = RecordedMoves(replayed, FirstPositionOf(replayed));
+    for (std::size_t ply = 0; ply < moves.size() && ply < text.Moves.size(); ++ply)
+        kept.Moves.push_back({moves[ply], text.Moves[ply].Nags, text.Moves[ply].Comments});
+    return kept;
+}
+
+std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept) {
+    const FirstPosition first = FirstPositionOf(game);
+    const std::vector<GameMove> moves = RecordedMoves(game, first);
+    const std::size_t asRead = MovesAsRead(moves, kept);
+    const bool gameAsRead = asRead == moves.size() && asRead == kept.Moves.size();
+    const std::string result = gameAsRead ? kept.Result : PgnResult(game);
+    return WriteGame(
+        first, KeptTags(kept, result),
+        MoveTokens(game, first, moves, kept.Comments, std::span(kept.Moves).first(asRead)), result);
 }

@@ -5,9 +5,11 @@
 
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnLexer.h"
+#include "ChessBrd/pgn/San.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class TChessGame;
 
@@ -19,6 +21,21 @@ struct PgnHeader {
     std::string Round = "-";
     std::string White = "?";
     std::string Black = "?";
+};
+
+struct PgnAnnotatedMove {
+    GameMove Move;
+    std::vector<int> Nags;
+    std::vector<std::string> Comments;
+};
+
+// What a game read from a file holds besides its position: kept beside the game on show, so
+// that writing it again loses nothing of what was read.
+struct PgnKeptGame {
+    std::vector<PgnTag> Tags;            // every tag in its order, with its value
+    std::string Result;                  // "1-0", "0-1", "1/2-1/2" or "*" as the text gave it
+    std::vector<std::string> Comments;   // before the first move
+    std::vector<PgnAnnotatedMove> Moves; // the main line from the game's first position
 };
 
 // The header a game's text gives, "?" for what it leaves out.
@@ -35,3 +52,11 @@ std::string PgnResult(const TChessGame& game);
 
 // The game from its first position to the position on show.
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header);
+
+// The text's tags, result and annotations with the moves of the game it was replayed to.
+PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed);
+
+// A game that was read, with its tags in their order and its annotations at their moves as
+// long as its moves are the ones read. Its result is the one read while the game is the one
+// read, else the position's: a game played on is another game. Variations are not kept.
+std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept);

@@ -44,30 +44,68 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
+bool IsWhiteSpace(char c) {
+    return std::string_view(" \t\r\n\f\v").find(c) != std::string_view::npos;
+}
+
+std::string WithSpacesRunTogether(std::string_view text) {
+    std::string joined;
+    for (char c : text) {
+        if (!IsWhiteSpace(c))
+            joined += c;
+        else if (!joined.empty() && joined.back() != ' ')
+            joined += ' ';
+    }
+    if (!joined.empty() && joined.back() == ' ')
+        joined.pop_back();
+    return joined;
+}
+
+// The NAG that a move's suffix stands for; 0 for a suffix that stands for none.
+int NagOfSuffix(std::string_view suffix) {
+    constexpr std::array<std::string_view, 6> Suffixes = {"!", "?", "!!", "??", "!?", "?!"};
+    const auto found = std::find(Suffixes.begin(), Suffixes.end(), suffix);
+    return found == Suffixes.end() ? 0 : int(found - Suffixes.begin()) + 1;
+}
+
+constexpr int LargestNag = 255;
+
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 class TPgnLexer {
 public:
-    explicit TPgnLexer(std::string_view text) : Text(text) {
-        if (Text.starts_with(ByteOrderMark))
-            Text.remove_prefix(ByteOrderMark.size());
+    explicit TPgnLexer(std::string_view text)
+        : Text(text), Start(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0), At(Start) {
     }
 
     std::vector<PgnGameText> Games() {
         while (SkipSpace()) {
             if (ResultLine > 0 && BlankLineCrossed)
                 CloseGame();
-            if (!ReadItem()) {
+            ItemStart = At;
+            const std::size_t gamesBefore = Found.size();
+            const bool read = ReadItem();
+            if (Found.size() > gamesBefore)
+                Found.back().Begin = NumberBeforeGame.value_or(ItemStart);
+            if (!read)
                 SkipToNextTagLine();
-                CloseGame();
+            if (Open) {
+                Found.back().End = At;
+                NumberBeforeGame.reset();
             }
+            if (!read)
+                CloseGame();
         }
         return std::move(Found);
     }
 
 private:
     std::string_view Text;
-    std::size_t At = 0;
+    std::size_t Start; // after a byte-order mark
+    std::size_t At;
+    std::size_t ItemStart = 0;
+    // A game without tags begins at the number of its first move, which opens no game itself.
+    std::optional<std::size_t> NumberBeforeGame;
     int Line = 1;
     int VariationDepth = 0;
     bool Open = false;       // a game is being read
@@ -81,7 +119,7 @@ private:
     char Peek(std::size_t ahead = 0) const {
         return At + ahead < Text.size() ? Text[At + ahead] : '\0';
     }
-    bool AtLineStart() const { return At == 0 || IsLineEnd(Text[At - 1]); }
+    bool AtLineStart() const { return At == Start || IsLineEnd(Text[At - 1]); }
 
     // CR, LF and CRLF each end a line.
     void Advance() {
@@ -152,24 +190,19 @@ private:
         if (c == '[')
             return ReadTag();
         if (c == '{')
-            return SkipComment();
-        if (c == ';') {
-            SkipLine();
-            return true;
-        }
+            return ReadComment();
+        if (c == ';')
+            return ReadLineComment();
         if (ResultLine > 0)
             return FailAt(ResultLine, "a result in the middle of the moves: " + Game().Result);
         if (c == '(' || c == ')')
             return ReadVariationMark(c);
         if (c == '$')
-            return SkipNag();
+            return ReadNag();
         if (c == '*' || IsSymbolStart(c) || (c == '-' && Peek(1) == '-'))
             return ReadSymbol();
-        if (c == '!' || c == '?') {
-            while (Peek() == '!' || Peek() == '?')
-                Advance();
-            return true;
-        }
+        if (c == '!' || c == '?')
+            return ReadSuffix();
         if (c == '.')
             return Fail("a move number's period stands alone");
         return Fail("unexpected character");
@@ -213,9 +246,27 @@ private:
             Advance();
     }
 
+    // Annotations belong to the main line of a game: those of a variation, or outside any game,
+    // are dropped.
+    bool InMainLine() const { return Open && VariationDepth == 0; }
+
+    void KeepComment(std::string_view text) {
+        std::string comment = WithSpacesRunTogether(text);
+        if (!InMainLine() || comment.empty())
+            return;
+        PgnGameText& game = Found.back();
+        (game.Moves.empty() ? game.Comments : game.Moves.back().Comments)
+            .push_back(std::move(comment));
+    }
+
+    void KeepNag(int nag) {
+        if (InMainLine() && nag > 0 && !Found.back().Moves.empty())
+            Found.back().Moves.back().Nags.push_back(nag);
+    }
+
     // An unclosed comment would swallow the games after it: the search for the next game
     // starts right after the brace instead.
-    bool SkipComment() {
+    bool ReadComment() {
         const std::size_t openedAt = At;
         const int openedLine = Line;
         while (At < Text.size() && Text[At] != '}')
@@ -225,7 +276,15 @@ private:
             Line = openedLine;
             return Fail("a comment { is not closed");
         }
+        KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
         Advance();
+        return true;
+    }
+
+    bool ReadLineComment() {
+        const std::size_t openedAt = At;
+        SkipLine();
+        KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
         return true;
     }
 
@@ -243,12 +302,26 @@ private:
         return true;
     }
 
-    bool SkipNag() {
+    // A number beyond the standard's range is read and dropped.
+    bool ReadNag() {
         Advance();
         if (!IsDigit(Peek()))
             return Fail("a $ without a number");
-        while (IsDigit(Peek()))
+        int nag = 0;
+        while (IsDigit(Peek())) {
+            nag = std::min(10 * nag + (Peek() - '0'), LargestNag + 1);
             Advance();
+        }
+        KeepNag(nag <= LargestNag ? nag : 0);
+        return true;
+    }
+
+    // A suffix apart from its move: "e4 !?".
+    bool ReadSuffix() {
+        const std::size_t from = At;
+        while (Peek() == '!' || Peek() == '?')
+            Advance();
+        KeepNag(NagOfSuffix(Text.substr(from, At - from)));
         return true;
     }
 
@@ -280,6 +353,14 @@ private:
         return true;
     }
 
+    bool SkipMoveNumber() {
+        if (!Open && !NumberBeforeGame)
+            NumberBeforeGame = ItemStart;
+        while (Peek() == '.')
+            Advance();
+        return true;
+    }
+
     // Move numbers and whatever a variation holds make no game of their own.
     bool ReadSymbol() {
         const int line = Line;
@@ -288,13 +369,8 @@ private:
             token += Text[At++];
         if (SkipEnPassantMark(token))
             return true;
-        if (IsMoveNumber(token) && Peek() == '.') {
-            while (Peek() == '.')
-                Advance();
-            return true;
-        }
-        if (IsMoveNumber(token) && MoveFollows())
-            return true;
+        if (IsMoveNumber(token) && (Peek() == '.' || MoveFollows()))
+            return SkipMoveNumber();
         if (VariationDepth > 0)
             return true;
         PgnGameText& game = Game();
@@ -308,7 +384,9 @@ private:
             return Fail("a number where a move belongs: " + token);
         if (IsNullMove(token))
             return FailAt(line, "a null move in the main line: " + token);
-        game.Moves.push_back({token, line});
+        const std::size_t suffix = token.find_last_not_of("!?") + 1;
+        game.Moves.push_back({token.substr(0, suffix), line, {}, {}});
+        KeepNag(NagOfSuffix(std::string_view(token).substr(suffix)));
         return true;
     }
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 // The text layer of PGN: splits a file into games, each with its tag pairs and the moves of its
-// main line as written. Comments, variations (null moves in them too), NAGs, move numbers and
-// escape lines are skipped; nothing here knows the rules. Standard library only.
+// main line as written, with the comments and NAGs that follow each of them. Variations (null
+// moves in them too), with their comments and NAGs, move numbers and escape lines are skipped;
+// nothing here knows the rules. Standard library only.
 
 #include <optional>
 #include <string>
@@ -15,8 +16,12 @@ struct PgnTag {
 };
 
 struct PgnMoveToken {
-    std::string San;
+    std::string San; // as written, without a !/? suffix: that is one of the NAGs
     int Line = 0;
+    // $1 to $6 stand for the suffixes !, ?, !!, ??, !? and ?!.
+    std::vector<int> Nags;
+    // Each comment's text with its runs of white space made one space, as a writer may wrap it.
+    std::vector<std::string> Comments;
 };
 
 struct PgnSyntaxError {
@@ -26,7 +31,12 @@ struct PgnSyntaxError {
 
 struct PgnGameText {
     int FirstLine = 0;
+    // The game's bytes in the text, from its first tag or move to the end of its last item (of
+    // its skipped rest, for a game with an error): what replacing the game alone replaces.
+    std::size_t Begin = 0;
+    std::size_t End = 0;
     std::vector<PgnTag> Tags;
+    std::vector<std::string> Comments; // before the first move
     std::vector<PgnMoveToken> Moves;
     std::string Result; // "1-0", "0-1", "1/2-1/2", "*", or empty when the text has none
     // The first problem in the game's text; the rest of the game is then skipped.

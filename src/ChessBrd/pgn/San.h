@@ -17,6 +17,8 @@ struct GameMove {
     Square From = None;
     Square To = None;
     char Promotion = 0; // upper case N, B, R or Q for a promotion, 0 otherwise
+
+    bool operator==(const GameMove&) const = default;
 };
 
 // The move must be legal in the game's position.
