@@ -155,7 +155,7 @@ TEST(PgnGame, EachBrokenFileSaysWhereAndWhy) {
         {"illegal", "1. e4 e5\n2. Ke3 Nc6\n", 2, "\"Ke3\" is not a legal move here"},
         {"ambiguous", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1\"]\n\n1. Nd2 *\n", 4,
          "\"Nd2\" is ambiguous"},
-        {"bad-fen", "[Event \"x\"]\n[FEN \"8/8/9/8 w - -\"]\n\n1. e4 *\n", 1,
+        {"bad-fen", "[Event \"x\"]\n[FEN \"8/8/9/8 w - -\"]\n\n1. e4 *\n", 2,
          "the FEN tag holds no position: the placement has 4 ranks, not 8"},
         {"open-comment", "1. e4 {no end\n", 1, "a comment { is not closed"},
         {"garbage",

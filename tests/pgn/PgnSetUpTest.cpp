@@ -44,7 +44,7 @@ const ReadCase Cases[] = {
      "42. g4 Bd3 43. Re6 1/2-1/2\n",
      0, "8/8/4R1p1/2k3p1/1p4P1/1P1b1P2/3K1n2/8 b - - 2 43"},
     {"refuses a FEN tag of an impossible position",
-     "[Event \"x\"]\n[FEN \"8/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *\n", 1,
+     "[Event \"x\"]\n[FEN \"8/8/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *\n", 2,
      "the FEN tag holds no position: Black has no king"},
 };
 

@@ -230,9 +230,9 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     TChessGame game;
     game.NewGame();
     std::string problem;
-    if (const std::string fen = text.Tag("FEN");
-        !fen.empty() && !SetUpGameFromFen(game, fen, problem)) {
-        error = {text.FirstLine, "the FEN tag holds no position: " + problem};
+    if (const PgnTag* fen = text.FindTag("FEN");
+        fen && !fen->Value.empty() && !SetUpGameFromFen(game, fen->Value, problem)) {
+        error = {fen->Line, "the FEN tag holds no position: " + problem};
         return std::nullopt;
     }
     for (const PgnMoveToken& token : text.Moves) {

@@ -217,6 +217,7 @@ private:
         Advance();
         SkipBlanks();
         PgnTag tag;
+        tag.Line = Line;
         if (IsSymbolStart(Peek()) || Peek() == '_')
             while (IsTagNameChar(Peek()))
                 tag.Name += Text[At++];
@@ -393,11 +394,16 @@ private:
 
 } // namespace
 
-std::string PgnGameText::Tag(std::string_view name) const {
+const PgnTag* PgnGameText::FindTag(std::string_view name) const {
     for (const PgnTag& tag : Tags)
         if (tag.Name == name)
-            return tag.Value;
-    return {};
+            return &tag;
+    return nullptr;
+}
+
+std::string PgnGameText::Tag(std::string_view name) const {
+    const PgnTag* tag = FindTag(name);
+    return tag ? tag->Value : std::string();
 }
 
 std::vector<PgnGameText> SplitPgnGames(std::string_view text) {

@@ -13,6 +13,7 @@
 struct PgnTag {
     std::string Name;
     std::string Value;
+    int Line = 0; // where the tag stands in its file, counted from 1
 };
 
 struct PgnMoveToken {
@@ -44,6 +45,8 @@ struct PgnGameText {
 
     // The tag's value, or empty when the game has no such tag.
     std::string Tag(std::string_view name) const;
+    // The first tag of the name, or none.
+    const PgnTag* FindTag(std::string_view name) const;
 };
 
 // Every game of the text, in order. A problem in one game does not stop the next one, which
