@@ -33,6 +33,10 @@ std::string GameWindowTest::Launch(const QStringList& arguments, bool greeted) {
         Xdotool({"key", "Return"});
         EXPECT_TRUE(X.WaitForNoWindow(AboutTitle, 5000));
     }
+    return FindBoard();
+}
+
+std::string GameWindowTest::FindBoard() {
     const auto main = X.WaitForWindow(MainTitle, 15000);
     EXPECT_TRUE(main) << "no main window";
     if (!main)

@@ -24,6 +24,8 @@ protected:
     // Starts the game with these arguments and finds its window and board; the About dialog
     // is closed when it greets. Gives the position on show.
     std::string Launch(const QStringList& arguments, bool greeted);
+    // Finds the running game's window and board; gives the position on show.
+    std::string FindBoard();
     bool AboutIsShown() const;
 
     bool Xdotool(const QStringList& arguments) { return X.Run("xdotool", arguments).has_value(); }
