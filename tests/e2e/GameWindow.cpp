@@ -63,6 +63,16 @@ void GameWindowTest::TearDown() {
     }
 }
 
+std::string GameWindowTest::PlayAndAwaitTheAnswer(const std::string& before, const char* from,
+                                                  const char* to) {
+    Drag(from, to);
+    const std::string moved = Moved(before, from, to);
+    const std::string answered = WaitForBoard(
+        [&](const std::string& now) { return IsOneMoveOf(false, moved, now); }, 20000, "answered");
+    EXPECT_TRUE(IsOneMoveOf(false, moved, answered)) << "[" << answered << "]";
+    return IsOneMoveOf(false, moved, answered) ? answered : std::string();
+}
+
 void GameWindowTest::Keys(const QString& keys) {
     ASSERT_TRUE(Xdotool({"windowfocus", "--sync", MainWindow}));
     ASSERT_TRUE(Xdotool(QStringList{"key", "--delay", "80"} + keys.split(' ')));

@@ -34,6 +34,9 @@ protected:
     // Presses on a square, moves in steps past the drag threshold to the other one, releases.
     void Drag(const char* from, const char* to);
     void Click(const char* square);
+    // The user, playing White, drags a piece; gives the position after the computer's answer,
+    // or nothing when no answer came.
+    std::string PlayAndAwaitTheAnswer(const std::string& before, const char* from, const char* to);
     QPoint Centre(const char* square) const;
 
     QImage Shot(const QString& name);

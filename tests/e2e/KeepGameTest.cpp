@@ -12,23 +12,16 @@ using KeepGameTest = GameWindowTest;
 // move, comes back as it stood without the About dialog; a file named on the command line
 // shows its own game.
 TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndAFileOpensAtStart) {
-    Drag("e2", "e4");
-    const std::string afterE4 = Moved(Start, "e2", "e4");
-    const std::string answered =
-        WaitForBoard([&](const std::string& now) { return IsOneMoveOf(false, afterE4, now); },
-                     20000, "answered");
-    ASSERT_TRUE(IsOneMoveOf(false, afterE4, answered)) << "[" << answered << "]";
+    const std::string answered = PlayAndAwaitTheAnswer(Start, "e2", "e4");
+    ASSERT_FALSE(answered.empty());
     Keys("alt+F4");
     ASSERT_TRUE(Game.waitForFinished(10000));
 
     ASSERT_EQ(Launch({}, false), answered);
     QThread::msleep(1000);
     EXPECT_FALSE(AboutIsShown()) << "About greeted again";
-    Drag("d2", "d4");
-    const std::string afterD4 = Moved(answered, "d2", "d4");
-    const std::string replied = WaitForBoard(
-        [&](const std::string& now) { return IsOneMoveOf(false, afterD4, now); }, 20000, "replied");
-    ASSERT_TRUE(IsOneMoveOf(false, afterD4, replied)) << "[" << replied << "]";
+    const std::string replied = PlayAndAwaitTheAnswer(answered, "d2", "d4");
+    ASSERT_FALSE(replied.empty());
     Game.kill();
     ASSERT_TRUE(Game.waitForFinished(5000));
 
