@@ -219,7 +219,7 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
     EXPECT_EQ(ReadBoard(refused), Start);
 
     // The hardest level: the last item of the Level menu.
-    Keys("alt+l Down Down Down Down Return");
+    Keys("alt+l Down Down Down Down Down Return");
     Keys("alt+l");
     QThread::msleep(300);
     Shot("level-menu-very-difficult");
