@@ -427,7 +427,7 @@ std::array<std::pair<QAction*, int>, 6> TFMain::Levels() const {
              {Layout->VeryDifficult1, 6}}};
 }
 
-// The beginner looks one move ahead.
+// The Beginner is kept as depth 0, which the board reads as 1: it looks one move ahead.
 void TFMain::SelectLevel(QAction* item) {
     for (const auto& [level, depth] : Levels())
         if (level == item) {
