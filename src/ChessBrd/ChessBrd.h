@@ -140,6 +140,17 @@ public:
     void SetComputerPlaysBlack(bool value);
     int SearchDepth() const { return FSearchDepth; }
     void SetSearchDepth(int value);
+    // The engine plays as a beginner instead of searching to SearchDepth: it looks one move
+    // ahead, overlooks some captures and picks at random among the moves near the best. Read
+    // once per search, like SearchDepth.
+    bool Beginner() const { return FBeginner; }
+    void SetBeginner(bool value) { FBeginner = value; }
+    // While Thinking: the depths the search has finished, out of the depth it searches to.
+    int ThinkingDepthDone() const;
+    int ThinkingDepth() const;
+    // While Thinking: the engine plays the best move of its last finished depth at once, or as
+    // soon as its first depth is finished. Otherwise nothing.
+    void MoveNow();
     TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
     void SetThinkingPriority(TThreadPriority value);
     bool CustomEngine() const { return FCustomEngine; }
@@ -217,6 +228,8 @@ signals:
     // a position set up. Emitted once the change is complete, so that a host that keeps the
     // game sees every change in one place.
     void GameChanged();
+    // The computer is to move and the built-in engine has been given its turn.
+    void ComputerTurnStarted();
 
 public:
     // ---- Drawing (used by moves, take-backs and drags) ----
@@ -313,6 +326,7 @@ private:
     bool FComputerPlaysWhite = false;
     bool FComputerPlaysBlack = false;
     int FSearchDepth = 1;
+    bool FBeginner = false;
     TThreadPriority FThinkingPriority = tpNormal;
     bool FCustomEngine = false;
     bool FEngineHalted = false;

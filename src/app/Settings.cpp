@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array LevelDepths{1, 2, 3, 5, 6};
+constexpr std::array LevelDepths{TSettings::BeginnerDepth, 1, 2, 3, 5, 6};
 // No screen comes near it: a larger size is a damaged value.
 constexpr int LargestWindowSide = 16384;
 

@@ -11,7 +11,8 @@ class QSettings;
 
 class TSettings {
 public:
-    // One of the levels' search depths: 1, 2, 3, 5 or 6.
+    // The level kept as the search depth it sets: 1, 2, 3, 5 or 6, or BeginnerDepth.
+    static constexpr int BeginnerDepth = 0;
     int SearchDepth = 2;
     bool UserPlaysWhite = true;
     // Where the window's frame stood and the size of the window inside it; an empty size when

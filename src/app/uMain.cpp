@@ -5,6 +5,7 @@
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "Maker.h"
+#include "ThinkingDisplay.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
 #include "uGameList.h"
@@ -30,6 +31,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     OuterSize = size();
     setFont(FormFont());
     ApplyBoardSettings();
+    ThinkingShown = std::make_unique<TThinkingDisplay>(*Layout->ChessBrd1, *Layout->ThinkingBar);
     ConnectBoardEvents();
     ConnectCommands();
     CentreOnScreen(this);
@@ -125,10 +127,12 @@ void TFMain::ConnectCommands() {
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
     connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
+    connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
     connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
     connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
     connect(Layout->SaveGameAs1, &QAction::triggered, this, &TFMain::SaveGameAs1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
+    connect(Layout->Beginner1, &QAction::triggered, this, &TFMain::Beginner1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
     connect(Layout->Easy1, &QAction::triggered, this, &TFMain::Easy1Click);
     connect(Layout->Medium1, &QAction::triggered, this, &TFMain::Medium1Click);
@@ -232,8 +236,9 @@ void TFMain::FormClose() {
 }
 
 // Move Backward is offered when it can reach an earlier position with the user to move; as
-// always, not during the first move of the game.
+// always, not during the first move of the game. Move Now, while the computer thinks.
 void TFMain::Game1Click() {
+    Layout->MoveNow1->setEnabled(Layout->ChessBrd1->Thinking());
     Layout->MoveBack1->setEnabled(false);
     if (GameRunning && Layout->ChessBrd1->ShownMove() != 1 && UserWasToMoveBeforeShownPosition())
         Layout->MoveBack1->setEnabled(true);
@@ -337,6 +342,10 @@ void TFMain::MoveBack1Click() {
     board.StartComputerTurn();
 }
 
+void TFMain::MoveNow1Click() {
+    Layout->ChessBrd1->MoveNow();
+}
+
 void TFMain::OpenGame1Click() {
     if (const QString path = AskFileToOpen(this); !path.isEmpty())
         OpenGameFile(path);
@@ -424,6 +433,10 @@ void TFMain::Exit1Click() {
     close();
 }
 
+void TFMain::Beginner1Click() {
+    SelectLevel(Layout->Beginner1);
+}
+
 void TFMain::VeryEasy1Click() {
     SelectLevel(Layout->VeryEasy1);
 }
@@ -444,21 +457,25 @@ void TFMain::VeryDifficult1Click() {
     SelectLevel(Layout->VeryDifficult1);
 }
 
-std::array<std::pair<QAction*, int>, 5> TFMain::Levels() const {
-    return {{{Layout->VeryEasy1, 1},
+std::array<std::pair<QAction*, int>, 6> TFMain::Levels() const {
+    return {{{Layout->Beginner1, TSettings::BeginnerDepth},
+             {Layout->VeryEasy1, 1},
              {Layout->Easy1, 2},
              {Layout->Medium1, 3},
              {Layout->Difficult1, 5},
              {Layout->VeryDifficult1, 6}}};
 }
 
+// The Beginner is kept as depth 0, which the board reads as 1: it looks one move ahead.
 void TFMain::SelectLevel(QAction* item) {
     for (const auto& [level, depth] : Levels())
-        if (level == item)
+        if (level == item) {
+            Layout->ChessBrd1->SetBeginner(depth == TSettings::BeginnerDepth);
             Layout->ChessBrd1->SetSearchDepth(depth);
+            Choices.SearchDepth = depth;
+        }
     UncheckLevels();
     item->setChecked(true);
-    Choices.SearchDepth = Layout->ChessBrd1->SearchDepth();
     SaveSettings();
 }
 

@@ -21,6 +21,7 @@ class QAction;
 class QSettings;
 class TChessGame;
 class TGameKeeper;
+class TThinkingDisplay;
 
 // The main window: one board on which the user plays either side against the engine, the
 // maker's banner, the menu and two status panels.
@@ -77,10 +78,12 @@ private:
     void NewGame1Click();
     void NewGameAsBlack1Click();
     void MoveBack1Click();
+    void MoveNow1Click();
     void OpenGame1Click();
     void SaveGame1Click();
     void SaveGameAs1Click();
     void Exit1Click();
+    void Beginner1Click();
     void VeryEasy1Click();
     void Easy1Click();
     void Medium1Click();
@@ -89,8 +92,8 @@ private:
     void QuickHelp1Click();
     void About1Click();
     void Label3Click();
-    // The level items with the search depth of each.
-    std::array<std::pair<QAction*, int>, 5> Levels() const;
+    // The level items with the search depth of each, as the settings keep it.
+    std::array<std::pair<QAction*, int>, 6> Levels() const;
     void SelectLevel(QAction* item);
     void SelectLevelOfDepth(int depth);
     QString LevelName() const;
@@ -131,6 +134,7 @@ private:
     std::optional<TOpenedGame> Opened;
 
     std::unique_ptr<Ui::TFMain> Layout;
+    std::unique_ptr<TThinkingDisplay> ThinkingShown;
     QSize OuterSize;
     bool GameRunning = false;
     bool UserPlaysWhite = true;

@@ -70,7 +70,7 @@ TEST_F(KeptGameTest, AGameComesBackAsItWasLeftWithTheSideAndTheLevel) {
         bool UserPlaysWhite;
         const char* Level;
         int Depth;
-    } rows[] = {{true, "Difficult1", 5}, {false, "VeryEasy1", 1}};
+    } rows[] = {{true, "Difficult1", 5}, {false, "VeryEasy1", 1}, {true, "Beginner1", 1}};
     for (const auto& row : rows) {
         TFMain before;
         Resume(before);
@@ -95,6 +95,7 @@ TEST_F(KeptGameTest, AGameComesBackAsItWasLeftWithTheSideAndTheLevel) {
         EXPECT_EQ(resumed.WhiteOnTop(), !row.UserPlaysWhite);
         EXPECT_EQ(resumed.ComputerPlaysWhite(), !row.UserPlaysWhite);
         EXPECT_EQ(resumed.SearchDepth(), row.Depth);
+        EXPECT_EQ(resumed.Beginner(), std::string(row.Level) == "Beginner1");
         EXPECT_TRUE(after.findChild<QAction*>(row.Level)->isChecked());
     }
 }

@@ -18,6 +18,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"New Game as &Black", "Ctrl+Shift+N"},
           {"", ""},
           {"Move &Backward", "Ctrl+B"},
+          {"Move &Now", "Ctrl+M"},
           {"", ""},
           {"&Open Game...", "Ctrl+O"},
           {"&Save Game...", "Ctrl+S"},
@@ -25,7 +26,8 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"", ""},
           {"&Exit", "Alt+F4"}}},
         {"&Level",
-         {{"&Very Easy", ""},
+         {{"&Beginner", ""},
+          {"&Very Easy", ""},
           {"Easy", ""},
           {"Medium", ""},
           {"Difficult", ""},
@@ -49,16 +51,21 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
 
 TEST_F(MenuTest, StartsAtEasyWithSearchDepthTwo) {
     EXPECT_EQ(Board().SearchDepth(), 2);
-    for (const char* level : {"VeryEasy1", "Easy1", "Medium1", "Difficult1", "VeryDifficult1"})
+    EXPECT_FALSE(Board().Beginner());
+    for (const char* level :
+         {"Beginner1", "VeryEasy1", "Easy1", "Medium1", "Difficult1", "VeryDifficult1"})
         EXPECT_EQ(Item(level).isChecked(), std::string(level) == "Easy1") << level;
 }
 
+// The beginner searches one move deep, as Very Easy does, but plays as the beginner.
 TEST_F(MenuTest, EachLevelSetsItsDepthAndCarriesTheOnlyCheckMark) {
     const std::vector<std::pair<const char*, int>> levels{
-        {"Difficult1", 5}, {"VeryEasy1", 1}, {"VeryDifficult1", 6}, {"Medium1", 3}, {"Easy1", 2}};
+        {"Difficult1", 5},     {"Beginner1", 1}, {"VeryEasy1", 1}, {"Beginner1", 1},
+        {"VeryDifficult1", 6}, {"Medium1", 3},   {"Easy1", 2}};
     for (const auto& [chosen, depth] : levels) {
         Item(chosen).trigger();
         EXPECT_EQ(Board().SearchDepth(), depth) << chosen;
+        EXPECT_EQ(Board().Beginner(), std::string(chosen) == "Beginner1") << chosen;
         for (const auto& [level, unused] : levels)
             EXPECT_EQ(Item(level).isChecked(), level == chosen) << chosen << " " << level;
     }

@@ -71,6 +71,18 @@ TEST_F(SettingsTest, WhatCannotBeReadGivesTheDefaults) {
     EXPECT_EQ(Of(Load()), Defaults) << "a folder in the file's place";
 }
 
+TEST_F(SettingsTest, EveryLevelReadsBack) {
+    for (const int depth : {TSettings::BeginnerDepth, 1, 2, 3, 5, 6}) {
+        TSettings chosen;
+        chosen.SearchDepth = depth;
+        {
+            QSettings store(Path(), QSettings::IniFormat);
+            chosen.Save(store);
+        }
+        EXPECT_EQ(Load().SearchDepth, depth);
+    }
+}
+
 TEST_F(SettingsTest, SavedSettingsReadBackAlsoOverADamagedFile) {
     TSettings chosen;
     chosen.SearchDepth = 5;

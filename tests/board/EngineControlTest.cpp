@@ -57,6 +57,8 @@ void PlayUserMove(TChessBrd& board, const std::string& move) {
 }
 
 constexpr const char* BackRankMate = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1"; // Ra1-a8 mates
+constexpr const char* QueenDown =
+    "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNB1K2R w KQkq - 4 4";
 constexpr const char* RichMiddlegame =
     "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
 
@@ -179,6 +181,112 @@ TEST(EngineControl, HaltDuringADeepSearchDeliversNothing) {
     EXPECT_TRUE(board.EngineHalted());
     PumpFor(200);
     EXPECT_TRUE(log.Moves.empty());
+    EXPECT_TRUE(board.WhiteToMove());
+}
+
+// Move Now asked at the first sight of thinking, when no depth may be finished yet, and after
+// some depths: the move comes long before depth 8 would, and it is the best move of the depth
+// last finished, as a search to that depth alone chooses it. White, a queen down, scores below
+// the nothing that a cut-short move scores, so the line of a cut-short depth is seldom right.
+TEST(EngineControl, MoveNowPlaysTheMoveOfTheLastFinishedDepth) {
+    // After so many depths, and then so many milliseconds into the next.
+    const std::pair<int, int> asked[] = {{0, 0}, {2, 0}, {2, 30}, {3, 10}, {3, 60}, {4, 40}};
+    for (const auto& [depthsBefore, wait] : asked) {
+        SCOPED_TRACE(std::to_string(depthsBefore) + " depths, " + std::to_string(wait) + " ms");
+        TChessBrd board;
+        board.SetAnimateMoves(false);
+        SetUpFen(board, QueenDown);
+        board.SetSearchDepth(8);
+        PaintFirstTime(board);
+        MoveLog log(board);
+        board.SetComputerPlaysWhite(true);
+        ASSERT_TRUE(PumpUntil([&] { return board.Thinking(); }));
+        ASSERT_TRUE(PumpUntil([&] { return board.ThinkingDepthDone() >= depthsBefore; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        EXPECT_EQ(board.ThinkingDepth(), 8);
+        board.MoveNow();
+        ASSERT_TRUE(PumpUntil([&] { return !log.Moves.empty(); }));
+        const int depthDone = board.ThinkingDepthDone();
+        EXPECT_GE(depthDone, std::max(depthsBefore, 1));
+        EXPECT_LT(depthDone, 8);
+
+        const auto alone = std::make_unique<TChessEngine>();
+        alone->ChooseMove(*EnginePositionFromFen(QueenDown), depthDone);
+        EXPECT_EQ(log.Moves[0], MoveText(alone->BestMove()));
+        PumpFor(100);
+        EXPECT_EQ(log.Moves.size(), 1u);
+        EXPECT_FALSE(board.Thinking());
+    }
+}
+
+// A Move Now is no halt: with the computer on both sides, the other side thinks next, and the
+// next Move Now answers as well.
+TEST(EngineControl, AfterMoveNowTheEngineGoesOn) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    SetUpFen(board, RichMiddlegame);
+    board.SetSearchDepth(8);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    board.SetComputerPlaysWhite(true);
+    board.SetComputerPlaysBlack(true);
+    for (std::size_t moves = 1; moves <= 2; ++moves) {
+        // Thinking again, after a move, is the next search: its progress starts afresh.
+        ASSERT_TRUE(PumpUntil([&] {
+            return log.Moves.size() == moves - 1 && board.Thinking() &&
+                   board.ThinkingDepthDone() >= 1;
+        }));
+        board.MoveNow();
+        ASSERT_TRUE(PumpUntil([&] { return log.Moves.size() == moves; }));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return board.Thinking(); }));
+    board.HaltEngine();
+    EXPECT_EQ(log.Moves.size(), 2u);
+}
+
+TEST(EngineControl, MoveNowWhileNobodyThinksDoesNothing) {
+    TChessBrd board;
+    board.SetSearchDepth(2);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    board.MoveNow();
+    PlayUserMove(board, "e2e4");
+    ASSERT_TRUE(PumpUntil([&] { return log.Moves.size() == 2; }));
+    EXPECT_EQ(board.ThinkingDepthDone(), 2) << "searched to the end";
+}
+
+// The computer's turn is announced when it is the computer's, not while the user is to move.
+TEST(EngineControl, TheComputersTurnIsAnnouncedAfterTheUsersMove) {
+    TChessBrd board;
+    board.SetComputerPlaysBlack(true);
+    int turns = 0;
+    QObject::connect(&board, &TChessBrd::ComputerTurnStarted, [&] { ++turns; });
+    PaintFirstTime(board);
+    PumpFor(50);
+    EXPECT_EQ(turns, 0);
+    PlayUserMove(board, "e2e4");
+    EXPECT_EQ(turns, 1);
+    ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove() && !board.Thinking(); }));
+    PumpFor(50);
+    EXPECT_EQ(turns, 1);
+}
+
+// The beginner answers with one of its legal moves after a single depth, as often as asked.
+TEST(EngineControl, TheBeginnerPlaysLegalMovesAfterOneDepth) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    board.SetBeginner(true);
+    board.SetSearchDepth(6);
+    board.SetComputerPlaysBlack(true);
+    PaintFirstTime(board);
+    MoveLog log(board);
+    for (const char* move : {"e2e4", "d2d4"}) {
+        const std::size_t before = log.Moves.size();
+        PlayUserMove(board, move);
+        ASSERT_TRUE(PumpUntil([&] { return log.Moves.size() == before + 2; })) << move;
+        EXPECT_EQ(board.ThinkingDepth(), 1);
+    }
     EXPECT_TRUE(board.WhiteToMove());
 }
 

@@ -30,6 +30,16 @@ std::string Moved(std::string position, const char* from, const char* to) {
     return position;
 }
 
+// The open Game menu covers rank 8, which is not read, and most of rank 7, whose covered squares
+// read '?'; every other square must agree with the position for White's move to be the last
+// one shown.
+bool AgreesWhereReadable(const std::string& shown, const std::string& position) {
+    for (int i = SquareIndex("a7"); i < int(position.size()); ++i)
+        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a6")))
+            return false;
+    return true;
+}
+
 // Exactly one Black piece left one square for another, empty or White.
 bool IsOneBlackMove(const std::string& before, const std::string& after) {
     std::vector<int> changed;
@@ -219,7 +229,7 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
     EXPECT_EQ(ReadBoard(refused), Start);
 
     // The hardest level: the last item of the Level menu.
-    Keys("alt+l Down Down Down Down Return");
+    Keys("alt+l Down Down Down Down Down Return");
     Keys("alt+l");
     QThread::msleep(300);
     Shot("level-menu-very-difficult");
@@ -242,9 +252,8 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
                           .arg(turn));
         EXPECT_GT(DifferingPixels(beforeMove, menuOpen, BannerUnderGameMenu.translated(Board)), 500)
             << "the Game menu did not open on turn " << turn;
-        // The open menu covers part of rank 8; White's move and Black's answer show below it.
         openedWhileThinking =
-            openedWhileThinking || ReadBoard(menuOpen).compare(8, 56, afterWhite, 8, 56) == 0;
+            openedWhileThinking || AgreesWhereReadable(ReadBoard(menuOpen), afterWhite);
         Keys("Escape");
         position = WaitForAnswer(afterWhite, 120000, QString("black-answers-move-%1").arg(turn));
         EXPECT_TRUE(IsOneBlackMove(afterWhite, position) || turn > 2)

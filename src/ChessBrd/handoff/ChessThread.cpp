@@ -1,5 +1,9 @@
 #include "ChessBrd/handoff/ChessThread.h"
 
+TChessThread::TChessThread() {
+    IterationDone = [this](int depth) { FinishDepth(depth); };
+}
+
 TChessThread::~TChessThread() {
     StopRequested = true;
     Release();
@@ -11,6 +15,7 @@ void TChessThread::SetTask(const EngineTask& task) {
 }
 
 void TChessThread::RequestStop() {
+    FMoveNowAsked = false;
     StopRequested = true;
     CountChange();
 }
@@ -18,6 +23,13 @@ void TChessThread::RequestStop() {
 void TChessThread::LookAgain(const EngineTask& task) {
     SetTask(task);
     CountChange();
+}
+
+// Whichever of the two threads comes second sees the other's write and stops the search.
+void TChessThread::MoveNow() {
+    FMoveNowAsked = true;
+    if (DepthDone > 0)
+        StopRequested = true;
 }
 
 void TChessThread::CountChange() {
@@ -53,18 +65,43 @@ bool TChessThread::SearchIfComputerToMove() {
     return true;
 }
 
+// A Move Now hands over the last finished depth's move; a halt, or a stop before any depth
+// was finished, hands over nothing.
 void TChessThread::SearchAndDeliver(const EngineTask& task, unsigned changesSeen) {
     SetPriority(task.Priority);
+    StartProgress(task);
     Busy = true;
-    ChooseMove(task.Position, task.Depth);
-    if (StopRequested)
+    if (task.Beginner)
+        PlayAsBeginner(task.Position);
+    else
+        ChooseMove(task.Position, task.Depth);
+    if (StopRequested && !(FMoveNowAsked && FinishedMove))
         return;
     Busy = false;
-    const EngineMove move = BestMove();
     bool made = false;
-    CallBoard([&] { made = DeliverMove(move, task.Position); });
+    if (FinishedMove)
+        CallBoard([&] { made = DeliverMove(*FinishedMove, task.Position); });
     if (!made)
         RefusedAtChange = changesSeen;
+}
+
+void TChessThread::StartProgress(const EngineTask& task) {
+    FinishedMove.reset();
+    DepthDone = 0;
+    DepthSought = task.Beginner ? 1 : task.Depth;
+}
+
+void TChessThread::FinishDepth(int depth) {
+    FinishedMove = BestMove();
+    DepthDone = depth;
+    if (FMoveNowAsked)
+        StopRequested = true;
+}
+
+// The beginner has no depths to cut short: a Move Now waits for its one look ahead.
+void TChessThread::PlayAsBeginner(const EnginePosition& position) {
+    FinishedMove = Beginner.ChooseMove(*this, position);
+    DepthDone = 1;
 }
 
 void TChessThread::CallBoard(const std::function<void()>& call) {

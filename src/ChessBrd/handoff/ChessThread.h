@@ -4,6 +4,7 @@
 // searches if the computer is to move, hands the move to the board together with the position
 // it searched, and ends the cycle with the board's TurnDone.
 
+#include "ChessBrd/engine/Beginner.h"
 #include "ChessBrd/engine/ChessEngine.h"
 #include "platform/Thread.h"
 
@@ -18,12 +19,20 @@ struct EngineTask {
     EnginePosition Position;
     bool ComputerToMove = false;
     int Depth = 1;
+    // Plays as the beginner, who looks one move ahead, instead of searching to Depth.
+    bool Beginner = false;
     TThreadPriority Priority = tpNormal;
+};
+
+// How far the running search has got: the depths it has finished, out of the depth it seeks.
+struct EngineProgress {
+    int DepthDone = 0;
+    int Depth = 0;
 };
 
 class TChessThread : public TThread, public TChessEngine {
 public:
-    TChessThread() = default;
+    TChessThread();
     ~TChessThread() override;
 
     // A search is running; the board's Thinking reads it.
@@ -43,6 +52,15 @@ public:
     // (a move, a write of the position or of a flag), and this is the task now: a position
     // whose move the board refused is searched again, and an idle worker looks at once.
     void LookAgain(const EngineTask& task);
+    // Window thread: the running search ends at once and hands over the move of its last
+    // finished depth, or, before its first depth is finished, as soon as it is. RequestStop
+    // withdraws it, and so does ForgetMoveNow.
+    void MoveNow();
+    void ForgetMoveNow() { FMoveNowAsked = false; }
+    // A Move Now is pending or has been answered, and no halt has come since.
+    bool MoveNowAsked() const { return FMoveNowAsked; }
+    // Window thread: of the running search.
+    EngineProgress Progress() const { return {DepthDone, DepthSought}; }
 
 protected:
     void Execute() override;
@@ -53,6 +71,9 @@ private:
     void SearchAndDeliver(const EngineTask& task, unsigned changesSeen);
     void CallBoard(const std::function<void()>& call);
     void CountChange();
+    void StartProgress(const EngineTask& task);
+    void FinishDepth(int depth);
+    void PlayAsBeginner(const EnginePosition& position);
 
     std::mutex TaskMutex;
     EngineTask Task;      // guarded by TaskMutex
@@ -61,4 +82,13 @@ private:
     // game is over, the side is the network's, or the position has moved on): until it moves
     // on, a search would give the same answer.
     std::optional<unsigned> RefusedAtChange;
+
+    // The worker writes the progress; the window thread reads it.
+    std::atomic<int> DepthDone{0};
+    std::atomic<int> DepthSought{0};
+    std::atomic<bool> FMoveNowAsked{false};
+    // Worker only: the first move of the last finished depth's line. A search cut short leaves
+    // a line of its unfinished depth behind, which may be wrong.
+    std::optional<EngineMove> FinishedMove;
+    TBeginner Beginner;
 };

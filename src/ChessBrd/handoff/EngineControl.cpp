@@ -50,7 +50,7 @@ void TChessBrd::CreateEngine() {
 }
 
 EngineTask TChessBrd::EngineTaskNow() const {
-    return {PositionOf(*this), ComputerToMove(), FSearchDepth, FThinkingPriority};
+    return {PositionOf(*this), ComputerToMove(), FSearchDepth, FBeginner, FThinkingPriority};
 }
 
 // The engine's promotion is the piece its search chose. PromotionPiece, and the handler that
@@ -112,8 +112,11 @@ void TChessBrd::StartComputerTurn() {
         AskCustomEngine();
     } else if (Engine) {
         Engine->StopRequested = false;
+        Engine->ForgetMoveNow();
         Engine->SetTask(EngineTaskNow());
         Engine->Wake();
+        if (ComputerToMove())
+            emit ComputerTurnStarted();
     }
 }
 
@@ -135,10 +138,24 @@ bool TChessBrd::Thinking() const {
     return Engine && Engine->Busy;
 }
 
+void TChessBrd::MoveNow() {
+    if (Thinking())
+        Engine->MoveNow();
+}
+
+int TChessBrd::ThinkingDepthDone() const {
+    return Engine ? Engine->Progress().DepthDone : 0;
+}
+
+int TChessBrd::ThinkingDepth() const {
+    return Engine ? Engine->Progress().Depth : 0;
+}
+
+// The stop of a Move Now is no halt: the worker goes on with its cycles.
 void TChessBrd::EngineTurnDone() {
     Engine->Busy = false;
     Engine->Park();
-    if (!Engine->StopRequested)
+    if (!Engine->StopRequested || Engine->MoveNowAsked())
         StartComputerTurn();
 }
 
