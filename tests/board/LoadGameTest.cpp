@@ -51,10 +51,11 @@ TEST_F(LoadGameTest, AGameEndedByItsLastMoveIsAnnouncedAsWhenThatMoveWasPlayed) 
         {"startpos", "e2e4 f7f6 d1h5", "Check", false},
         {"startpos", "e2e4 e7e5", "", false},
     };
+    // One log for every row: the board keeps calling its handlers after a row ends.
+    EventLog events(Board);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Moves);
         SetUpPosition(c.Fen);
-        EventLog events(Board);
         const std::string moves = c.Moves;
         const std::size_t last = moves.rfind(' ') + 1;
         Play(moves.substr(0, last));
