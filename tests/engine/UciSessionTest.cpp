@@ -125,6 +125,18 @@ TEST(UciSession, ATimeLimitEndsTheSearch) {
     EXPECT_LT(answers.size(), 20u);
 }
 
+// Times beyond any game's, up to the largest number a line can hold, are still times.
+TEST(UciSession, TimesOfAnyLengthAreAnswered) {
+    for (const char* go : {"go depth 1 movetime 27555555555505",
+                           "go depth 1 wtime 9223372036854775807 winc 9223372036854775807",
+                           "go depth 1 btime 1 wtime 9223372036854775807 movestogo 1"}) {
+        TUciTranscript transcript;
+        const std::vector<std::string> answers = transcript.Answers({"position startpos", go});
+        ASSERT_FALSE(answers.empty()) << go;
+        EXPECT_EQ(answers.back().rfind("bestmove ", 0), 0u) << go;
+    }
+}
+
 TEST(UciSession, StopEndsAnEndlessSearchWithAMove) {
     std::vector<std::string> lines;
     std::mutex linesMutex;

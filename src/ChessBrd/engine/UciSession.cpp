@@ -22,6 +22,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 // A whole word of digits, at least zero.
+// Any longer time is as good as none, and longer ones overflow the clock's nanoseconds.
+constexpr long long LongestTimeMs = 1'000'000'000; // about eleven days
+
 bool ReadCount(const std::string& text, long long& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
@@ -203,9 +206,9 @@ std::optional<TUciSession::SearchOrder> TUciSession::OrderFrom(const Words& word
             order.Depth = int(std::min<long long>(number, MaxDepth));
             order.Beginner = false;
         } else if (word == "movetime" && counted) {
-            order.TimeLimit = std::chrono::milliseconds(number);
+            order.TimeLimit = std::chrono::milliseconds(std::min(number, LongestTimeMs));
         } else if (field && counted) {
-            *field = number;
+            *field = std::min(number, LongestTimeMs);
         } else {
             Error("go: cannot read " + word);
             return std::nullopt;
