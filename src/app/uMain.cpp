@@ -244,20 +244,11 @@ void TFMain::Game1Click() {
         Layout->MoveBack1->setEnabled(true);
 }
 
-namespace {
-
-// The place of a position in the order of play: White's turn of a move before Black's.
-int PlyOf(int move, bool white) {
-    return 2 * (move - 1) + (white ? 0 : 1);
-}
-
-} // namespace
-
 bool TFMain::UserWasToMoveBeforeShownPosition() const {
     const TChessBrd& board = *Layout->ChessBrd1;
-    const int first = PlyOf(board.FirstMove(), board.FirstWhite());
-    const int firstOfUser = first + (board.FirstWhite() == UserPlaysWhite ? 0 : 1);
-    return firstOfUser < PlyOf(board.ShownMove(), board.ShownWhite());
+    const std::int64_t first = PositionOrder(board.FirstMove(), board.FirstWhite());
+    const std::int64_t firstOfUser = first + (board.FirstWhite() == UserPlaysWhite ? 0 : 1);
+    return firstOfUser < PositionOrder(board.ShownMove(), board.ShownWhite());
 }
 
 void TFMain::NewGame1Click() {

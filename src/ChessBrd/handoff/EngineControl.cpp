@@ -13,9 +13,10 @@ namespace {
 // The placements on record before the current one, which the game's repetition test counts.
 std::vector<EnginePosition::PlacementLetters> EarlierPlacements(const TChessGame& game) {
     std::vector<EnginePosition::PlacementLetters> earlier;
-    const int current = 2 * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1);
-    for (int index = 0; index < current; ++index) {
-        const std::string& placement = game.RecordEntry(index / 2 + 1, index % 2 == 0).Placement;
+    const std::int64_t current = PositionOrder(game.CurrentMove(), game.WhiteToMove());
+    for (int move = game.FirstMove(), white = game.FirstWhite();
+         PositionOrder(move, white) < current; move += white ? 0 : 1, white = !white) {
+        const std::string& placement = game.RecordEntry(move, white).Placement;
         if (placement.size() != EnginePosition::PlacementLetters().size())
             continue; // never written
         earlier.emplace_back();
