@@ -58,7 +58,11 @@ void TChessBrd::NewGame() {
 }
 
 bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
-    if (!FGame.MakeMove(oldSq, newSq))
+    return Play(Move{oldSq, newSq});
+}
+
+bool TChessBrd::Play(Move move) {
+    if (!FGame.MakeMove(move))
         return false;
     LetEngineLookAgain();
     emit GameChanged();

@@ -258,6 +258,8 @@ protected:
 private:
     // Before the position changes other than by a move.
     void LeavePosition();
+    // The move if the game takes it, with the engine told and GameChanged emitted.
+    bool Play(Move move);
     // Emits GameChanged when a take-back or replay took place.
     bool AnnouncedIfDone(bool changed);
 

@@ -81,11 +81,6 @@ struct MoveInfo {
     int HalfMoveClock = 0;
 };
 
-// Positions in the order of play: (m, White) before (m, Black) before (m + 1, White).
-constexpr std::int64_t PositionOrder(int move, bool white) {
-    return 2 * std::int64_t(move) + (white ? 0 : 1);
-}
-
 inline constexpr char StartPlacement[] = "rnbqkbnrpppppppp"
                                          "                "
                                          "                "

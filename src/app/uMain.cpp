@@ -246,9 +246,9 @@ void TFMain::Game1Click() {
 
 bool TFMain::UserWasToMoveBeforeShownPosition() const {
     const TChessBrd& board = *Layout->ChessBrd1;
-    const std::int64_t first = PositionOrder(board.FirstMove(), board.FirstWhite());
+    const std::int64_t first = PlyOf(board.FirstMove(), board.FirstWhite());
     const std::int64_t firstOfUser = first + (board.FirstWhite() == UserPlaysWhite ? 0 : 1);
-    return firstOfUser < PositionOrder(board.ShownMove(), board.ShownWhite());
+    return firstOfUser < PlyOf(board.ShownMove(), board.ShownWhite());
 }
 
 void TFMain::NewGame1Click() {

@@ -13,9 +13,9 @@ namespace {
 // The placements on record before the current one, which the game's repetition test counts.
 std::vector<EnginePosition::PlacementLetters> EarlierPlacements(const TChessGame& game) {
     std::vector<EnginePosition::PlacementLetters> earlier;
-    const std::int64_t current = PositionOrder(game.CurrentMove(), game.WhiteToMove());
-    for (int move = game.FirstMove(), white = game.FirstWhite();
-         PositionOrder(move, white) < current; move += white ? 0 : 1, white = !white) {
+    const std::int64_t current = PlyOf(game.CurrentMove(), game.WhiteToMove());
+    for (int move = game.FirstMove(), white = game.FirstWhite(); PlyOf(move, white) < current;
+         move += white ? 0 : 1, white = !white) {
         const std::string& placement = game.RecordEntry(move, white).Placement;
         if (placement.size() != EnginePosition::PlacementLetters().size())
             continue; // never written
@@ -57,19 +57,9 @@ EngineTask TChessBrd::EngineTaskNow() const {
 // The engine's promotion is the piece its search chose. PromotionPiece, and the handler that
 // may change it, belong to the user's promotions.
 bool TChessBrd::MakeEngineMove(EngineMove move) {
-    const Square oldSq = SquareOfEngineSquare(move.From);
-    const Square newSq = SquareOfEngineSquare(move.To);
-    if (!(move.Flags & mfPromotion))
-        return MakeMove(oldSq, newSq);
-    const char usersPiece = FGame.PromotionPiece();
-    FGame.SetPromotionPiece(" nbrq"[move.PromoteTo]);
-    TPromotionEvent usersHandler = std::exchange(OnPromotion, nullptr);
-    const bool made = MakeMove(oldSq, newSq);
-    FGame.SetPromotionPiece(usersPiece);
-    // A handler of the move's events may have set a new one.
-    if (!OnPromotion)
-        OnPromotion = std::move(usersHandler);
-    return made;
+    const Move played{SquareOfEngineSquare(move.From), SquareOfEngineSquare(move.To),
+                      (move.Flags & mfPromotion) ? " nbrq"[move.PromoteTo] : char(0)};
+    return Play(played);
 }
 
 bool TChessBrd::ComputerToMove() const {

@@ -7,6 +7,8 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/model/GameObserver.h"
+#include "ChessBrd/model/Move.h"
+#include "ChessBrd/model/Ply.h"
 
 #include <array>
 #include <cstdint>
@@ -85,12 +87,16 @@ public:
 
     // ---- Moves, take-back and replay ----
     bool MakeMove(Square oldSq, Square newSq);
+    // A move whose Promotion is given promotes to that piece without asking the observer and
+    // leaves PromotionPiece as it is; without one, the move promotes as MakeMove(oldSq, newSq).
+    bool MakeMove(Move move);
     // For a game that arrives whole, such as one read from a file: announces how the move that
     // led to the position on show left the game (check, mate, stalemate, a draw) and sets
     // GameOver, as that move did when it was made. Nothing at an earlier position of the record.
     void AnnounceOutcome();
     // The move whenever the rules allow it, as a recorded game goes on after a repetition.
     bool MakeMoveByRules(Square oldSq, Square newSq);
+    bool MakeMoveByRules(Move move);
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);
@@ -125,14 +131,14 @@ private:
     bool SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const;
 
     // The steps of MakeMove; those that change the Board answer whether they did.
-    void PlayMove(Square oldSq, Square newSq);
+    void PlayMove(Move move);
     void RecordMoveFrom(Square oldSq, Square newSq);
     char MovePiece(Square oldSq, Square newSq);
     void AdvanceHalfMoveClock(char moved, char captured);
     void PassTurn();
     void MarkLatestPosition();
-    bool PromoteOnLastRank(Square oldSq, Square newSq);
-    void PromotePawn(Square sq);
+    bool PromoteOnLastRank(Move move);
+    void PromotePawn(Square sq, char piece);
     bool TakePawnEnPassant(Square oldSq, Square newSq);
     void SetEnPassantAfter(Square oldSq, Square newSq);
     bool MoveCastlingRook(Square oldSq, Square newSq);

@@ -41,22 +41,32 @@ TGameObserver& TChessGame::Report() {
 }
 
 bool TChessGame::MakeMove(Square oldSq, Square newSq) {
+    return MakeMove(Move{oldSq, newSq});
+}
+
+bool TChessGame::MakeMove(Move move) {
     FGameOver = false;
-    if (!IsLegalMove(oldSq, newSq))
+    if (!IsLegalMove(move.From, move.To))
         return false;
-    PlayMove(oldSq, newSq);
+    PlayMove(move);
     return true;
 }
 
 bool TChessGame::MakeMoveByRules(Square oldSq, Square newSq) {
+    return MakeMoveByRules(Move{oldSq, newSq});
+}
+
+bool TChessGame::MakeMoveByRules(Move move) {
     FGameOver = false;
-    if (!IsLegalByRules(oldSq, newSq))
+    if (!IsLegalByRules(move.From, move.To))
         return false;
-    PlayMove(oldSq, newSq);
+    PlayMove(move);
     return true;
 }
 
-void TChessGame::PlayMove(Square oldSq, Square newSq) {
+void TChessGame::PlayMove(Move move) {
+    const Square oldSq = move.From;
+    const Square newSq = move.To;
     bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
 
     RecordMoveFrom(oldSq, newSq);
@@ -67,7 +77,7 @@ void TChessGame::PlayMove(Square oldSq, Square newSq) {
     Report().OnLegalMove(oldSq, newSq);
     if (captured != ' ')
         Report().OnCapture(oldSq, newSq, captured);
-    if (PromoteOnLastRank(oldSq, newSq))
+    if (PromoteOnLastRank(move))
         check = AnyKingAttacked();
     if (TakePawnEnPassant(oldSq, newSq))
         check = AnyKingAttacked();
@@ -110,9 +120,9 @@ void TChessGame::AnnounceEndOfMove(Square oldSq, Square newSq, bool check) {
     }
 }
 
-void TChessGame::PromotePawn(Square sq) {
-    unsigned char piece = static_cast<unsigned char>(FPromotionPiece);
-    Board[sq] = char(RankOfSquare(sq) == 8 ? std::toupper(piece) : std::tolower(piece));
+void TChessGame::PromotePawn(Square sq, char piece) {
+    const auto letter = static_cast<unsigned char>(piece);
+    Board[sq] = char(RankOfSquare(sq) == 8 ? std::toupper(letter) : std::tolower(letter));
     ReportChanged({sq});
 }
 
@@ -148,18 +158,22 @@ void TChessGame::MarkLatestPosition() {
     FLastWhite = FShownWhite = FWhiteToMove;
 }
 
-bool TChessGame::PromoteOnLastRank(Square oldSq, Square newSq) {
-    char piece = Board[newSq];
-    int rank = RankOfSquare(newSq);
+bool TChessGame::PromoteOnLastRank(Move move) {
+    char piece = Board[move.To];
+    int rank = RankOfSquare(move.To);
     if ((piece != 'P' && piece != 'p') || (rank != 8 && rank != 1))
         return false;
+    if (IsPromotionLetter(move.Promotion)) {
+        PromotePawn(move.To, move.Promotion);
+        return true;
+    }
     char previous = FPromotionPiece;
-    Report().OnPromotion(oldSq, newSq, FPromotionPiece);
+    Report().OnPromotion(move.From, move.To, FPromotionPiece);
     // A handler that leaves anything but a queen, rook, bishop or knight would put a letter on
     // the board that no rule knows.
     if (!IsPromotionLetter(FPromotionPiece))
         FPromotionPiece = previous;
-    PromotePawn(newSq);
+    PromotePawn(move.To, FPromotionPiece);
     return true;
 }
 

@@ -78,7 +78,7 @@ FenPosition TChessGame::FenFields() const {
 }
 
 std::int64_t TChessGame::RecordIndex(int move, bool white) const {
-    return PositionOrder(move, white) - PositionOrder(FFirstMove, FFirstWhite);
+    return PlyOf(move, white) - PlyOf(FFirstMove, FFirstWhite);
 }
 
 const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {

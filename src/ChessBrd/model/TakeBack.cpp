@@ -12,9 +12,8 @@ bool TChessGame::MoveForward() {
 }
 
 bool TChessGame::GoToPosition(int move, bool white) {
-    std::int64_t order = PositionOrder(move, white);
-    if (order > PositionOrder(FLastMove, FLastWhite) ||
-        order < PositionOrder(FFirstMove, FFirstWhite))
+    std::int64_t order = PlyOf(move, white);
+    if (order > PlyOf(FLastMove, FLastWhite) || order < PlyOf(FFirstMove, FFirstWhite))
         return false;
     const MoveInfo& entry = RecordEntry(move, white);
     // A host that turned the side to move on the record's first position left the other

@@ -24,7 +24,7 @@ struct FirstPosition {
 
 FirstPosition FirstPositionOf(const TChessGame& game) {
     for (int move = game.FirstMove(), white = game.FirstWhite();
-         PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite());
+         PlyOf(move, white) < PlyOf(game.ShownMove(), game.ShownWhite());
          move += white ? 0 : 1, white = !white) {
         const MoveInfo& entry = game.RecordEntry(move, white);
         if (entry.Placement.size() == 64)
@@ -65,7 +65,7 @@ char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
 std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition& first) {
     std::vector<GameMove> moves;
     for (int move = first.Move, white = first.White;
-         PositionOrder(move, white) < PositionOrder(game.ShownMove(), game.ShownWhite());
+         PlyOf(move, white) < PlyOf(game.ShownMove(), game.ShownWhite());
          move += white ? 0 : 1, white = !white) {
         const MoveInfo& entry = game.RecordEntry(move, white);
         moves.push_back({entry.FromSq, entry.ToSq,
