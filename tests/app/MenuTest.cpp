@@ -18,6 +18,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"New Game as &Black", "Ctrl+Shift+N"},
           {"", ""},
           {"Move &Backward", "Ctrl+B"},
+          {"Move &Forward", "Ctrl+F"},
           {"Move &Now", "Ctrl+M"},
           {"", ""},
           {"&Open Game...", "Ctrl+O"},
@@ -32,6 +33,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"Medium", ""},
           {"Difficult", ""},
           {"Very Difficult", ""}}},
+        {"&View", {{"Move &List", ""}, {"Show &Legal Moves", ""}, {"&Flip Board", "Ctrl+T"}}},
         {"&Help", {{"Quick &Help...", "F1"}, {"", ""}, {"&About...", "Ctrl+A"}}},
     };
     const QList<QAction*> bar = Window.findChild<QMenuBar*>("MainMenu1")->actions();
