@@ -1,6 +1,7 @@
 #include "ChessBrd/ChessBrd.h"
 
 #include "ChessBrd/handoff/ChessThread.h"
+#include "ChessBrd/view/BoardAccessible.h"
 #include "platform/ImageList.h"
 #include "platform/Timer.h"
 
@@ -15,6 +16,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     FCoordFont.SetSize(7);
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
     FGame.SetObserver(&GameView);
+    setAccessibleName("Chess board");
+    TBoardAccessible::Attach(*this);
     ResetGame();
     if (!IsDesigning())
         CreateEngine();
