@@ -108,6 +108,7 @@ void TFMain::ApplyBoardSettings() {
     board->SetWhiteToMove(true);
     board->SetThinkingPriority(tpNormal);
     board->SetAskPromotionPiece(true);
+    board->SetFitToWidget(true);
     board->EndLoading();
 }
 
@@ -146,12 +147,10 @@ void TFMain::ConnectCommands() {
 }
 
 // The stored size is the outer one: the window manager's frame comes off the client area,
-// but never so much that the controls no longer fit.
+// but never so much that the controls, the board at its smallest among them, no longer fit.
 void TFMain::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QRect controls = Layout->centralwidget->childrenRect();
-    const QSize needed(controls.right() + 1 + controls.left(),
-                       menuBar()->height() + controls.bottom() + 1 + controls.left());
+    const QSize needed = minimumSizeHint();
     if (PlaceAsKept(frame, needed))
         return;
     resize((OuterSize - frame).expandedTo(needed));
