@@ -34,6 +34,10 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     ThinkingShown = std::make_unique<TThinkingDisplay>(*Layout->ChessBrd1, *Layout->ThinkingBar);
     ConnectBoardEvents();
     ConnectCommands();
+    // The controls take their places at once, as before the window had layouts, and the window
+    // its smallest size that holds them.
+    layout()->activate();
+    centralWidget()->layout()->activate();
     CentreOnScreen(this);
     FormCreate();
 }
