@@ -190,6 +190,12 @@ public:
     void SetSquareLight(const TBitmap& value);
     bool WhiteOnTop() const { return FWhiteOnTop; }
     void SetWhiteOnTop(bool value);
+    // The board takes the largest whole-pixel squares that fit the control, centred in it, and
+    // its pieces are drawn at the squares' size; the host sizes the control, as a window's
+    // layout does. Off, the board sizes the control after its squares, and the pieces keep the
+    // piece set's size.
+    bool FitToWidget() const { return FFitToWidget; }
+    void SetFitToWidget(bool value);
 
     // ---- Mouse, animation and resizing ----
     bool AnimateMoves() const { return FAnimateMoves; }
@@ -274,11 +280,18 @@ private:
     void BuildPieceImages();
     void LoadBuiltInPieceSet();
     void ApplySizeRule();
+    void FitBoardToControl();
+    bool PieceImagesOutOfDate() const;
+    int PieceImageSizeWanted() const;
+    TBitmap BuiltInPieceSetFor(int devicePixels) const;
+    void PaintOutsideBoard(TCanvas& canvas);
     void FinishFirstPaint();
     void DrawCoordinates(TCanvas& canvas);
     void PaintSquaresOfColor(TCanvas& canvas, bool light);
     void FillWithSquareLook(TCanvas& canvas, bool light);
     QRect SquareArea() const;
+    // The border and the squares within the control.
+    QRect BoardRect() const;
     QRect CellRect(Square square) const;
     std::array<QLine, 14> GridLines() const;
 
@@ -351,6 +364,7 @@ private:
     TBitmap FSquareDark;
     TBitmap FSquareLight;
     bool FWhiteOnTop = false;
+    bool FFitToWidget = false;
     TBitmap BuiltInPieceSet;
     std::unique_ptr<TImageList> PieceImages;
     int FPieceImageSize = 40;

@@ -34,6 +34,10 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     ThinkingShown = std::make_unique<TThinkingDisplay>(*Layout->ChessBrd1, *Layout->ThinkingBar);
     ConnectBoardEvents();
     ConnectCommands();
+    // The controls take their places at once, as before the window had layouts, and the window
+    // its smallest size that holds them.
+    layout()->activate();
+    centralWidget()->layout()->activate();
     CentreOnScreen(this);
     FormCreate();
 }
@@ -108,6 +112,7 @@ void TFMain::ApplyBoardSettings() {
     board->SetWhiteToMove(true);
     board->SetThinkingPriority(tpNormal);
     board->SetAskPromotionPiece(true);
+    board->SetFitToWidget(true);
     board->EndLoading();
 }
 
@@ -146,12 +151,10 @@ void TFMain::ConnectCommands() {
 }
 
 // The stored size is the outer one: the window manager's frame comes off the client area,
-// but never so much that the controls no longer fit.
+// but never so much that the controls, the board at its smallest among them, no longer fit.
 void TFMain::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QRect controls = Layout->centralwidget->childrenRect();
-    const QSize needed(controls.right() + 1 + controls.left(),
-                       menuBar()->height() + controls.bottom() + 1 + controls.left());
+    const QSize needed = minimumSizeHint();
     if (PlaceAsKept(frame, needed))
         return;
     resize((OuterSize - frame).expandedTo(needed));

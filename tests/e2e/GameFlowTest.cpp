@@ -189,7 +189,7 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
     MainWindow = *main;
     const auto geometry = X.Run("xdotool", {"getwindowgeometry", MainWindow});
     ASSERT_TRUE(geometry);
-    EXPECT_TRUE(geometry->contains("Geometry: 386x541")) << geometry->toStdString();
+    EXPECT_TRUE(geometry->contains("Geometry: 571x513")) << geometry->toStdString();
     QThread::msleep(300);
     const QImage opening = Shot("start");
     const auto board = BoardReader::FindBoard(opening);
