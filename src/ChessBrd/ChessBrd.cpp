@@ -15,6 +15,9 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     FCoordFont.SetSize(7);
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
     FGame.SetObserver(&GameView);
+    MarkWatch.OnLost = [this] { Unmark(); };
+    // A change of the game moves the last move's marks, and takes away a mark made before it.
+    connect(this, &TChessBrd::GameChanged, this, &TChessBrd::Unmark);
     ResetGame();
     if (!IsDesigning())
         CreateEngine();
