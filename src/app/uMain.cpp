@@ -140,6 +140,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
+    connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
     connect(Layout->Label2, &TClickLabel::Clicked, this, &TFMain::Medium1Click);
     for (TClickLabel* link : {Layout->Panel3, Layout->Image1, Layout->Label3})
         connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
@@ -496,6 +497,10 @@ void TFMain::QuickHelp1Click() {
 void TFMain::About1Click() {
     TFAbout dialog(this);
     dialog.exec();
+}
+
+void TFMain::ShowLegalMoves1Click(bool checked) {
+    Layout->ChessBrd1->SetShowLegalMoves(checked);
 }
 
 void TFMain::Label3Click() {
