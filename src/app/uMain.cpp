@@ -45,6 +45,7 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
     Keeper = std::move(keeper);
     Choices = TSettings::Load(*Store);
     SelectLevelOfDepth(Choices.SearchDepth);
+    Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     if (const std::optional<TChessGame> game = Keeper->Restore())
         ShowGame(*game, Choices.UserPlaysWhite);
     else
@@ -501,6 +502,8 @@ void TFMain::About1Click() {
 
 void TFMain::ShowLegalMoves1Click(bool checked) {
     Layout->ChessBrd1->SetShowLegalMoves(checked);
+    Choices.ShowLegalMoves = checked;
+    SaveSettings();
 }
 
 void TFMain::Label3Click() {

@@ -1,4 +1,8 @@
 #include "AppFixture.h"
+#include "GameKeeper.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -13,6 +17,26 @@ TEST_F(LegalMovesItemTest, ShowLegalMovesFollowsTheViewMenuItem) {
         item.trigger();
         EXPECT_EQ(item.isChecked(), expected);
         EXPECT_EQ(Board().ShowLegalMoves(), expected);
+    }
+}
+
+TEST_F(LegalMovesItemTest, TheChoiceIsKeptForTheNextRun) {
+    QTemporaryDir folder;
+    const auto resume = [&](TFMain& window) {
+        window.Resume(
+            std::make_unique<QSettings>(folder.filePath("kortalo.conf"), QSettings::IniFormat),
+            std::make_unique<TGameKeeper>(folder.filePath("unfinished-game.pgn")));
+    };
+    for (const bool chosen : {false, true}) {
+        {
+            TFMain before;
+            resume(before);
+            before.findChild<QAction*>("ShowLegalMoves1")->setChecked(chosen);
+        }
+        TFMain after;
+        resume(after);
+        EXPECT_EQ(after.findChild<QAction*>("ShowLegalMoves1")->isChecked(), chosen);
+        EXPECT_EQ(after.findChild<TChessBrd*>("ChessBrd1")->ShowLegalMoves(), chosen);
     }
 }
 
