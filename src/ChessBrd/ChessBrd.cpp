@@ -18,6 +18,9 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     FGame.SetObserver(&GameView);
     setAccessibleName("Chess board");
     TBoardAccessible::Attach(*this);
+    MarkWatch.OnLost = [this] { Unmark(); };
+    // A change of the game moves the last move's marks, and takes away a mark made before it.
+    connect(this, &TChessBrd::GameChanged, this, &TChessBrd::Unmark);
     ResetGame();
     if (!IsDesigning())
         CreateEngine();

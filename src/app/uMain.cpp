@@ -49,6 +49,7 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
     Keeper = std::move(keeper);
     Choices = TSettings::Load(*Store);
     SelectLevelOfDepth(Choices.SearchDepth);
+    Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     if (const std::optional<TChessGame> game = Keeper->Restore())
         ShowGame(*game, Choices.UserPlaysWhite);
     else
@@ -145,6 +146,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
+    connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
     connect(Layout->Label2, &TClickLabel::Clicked, this, &TFMain::Medium1Click);
     for (TClickLabel* link : {Layout->Panel3, Layout->Image1, Layout->Label3})
         connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
@@ -499,6 +501,12 @@ void TFMain::QuickHelp1Click() {
 void TFMain::About1Click() {
     TFAbout dialog(this);
     dialog.exec();
+}
+
+void TFMain::ShowLegalMoves1Click(bool checked) {
+    Layout->ChessBrd1->SetShowLegalMoves(checked);
+    Choices.ShowLegalMoves = checked;
+    SaveSettings();
 }
 
 void TFMain::Label3Click() {

@@ -91,6 +91,7 @@ private:
     void VeryDifficult1Click();
     void QuickHelp1Click();
     void About1Click();
+    void ShowLegalMoves1Click(bool checked);
     void Label3Click();
     // The level items with the search depth of each, as the settings keep it.
     std::array<std::pair<QAction*, int>, 6> Levels() const;

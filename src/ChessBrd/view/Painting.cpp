@@ -177,6 +177,7 @@ void TChessBrd::PaintSquares() {
     canvas.IntersectClipRect(SquareArea());
     PaintSquaresOfColor(canvas, false);
     PaintSquaresOfColor(canvas, true);
+    DrawMarks(canvas);
     DrawGridLines();
     canvas.Restore();
 }
@@ -215,6 +216,7 @@ void TChessBrd::PaintSquare(Square square) {
     canvas.BrushStyle = Qt::SolidPattern;
     canvas.IntersectClipRect(CellRect(square));
     FillWithSquareLook(canvas, IsLightSquare(square));
+    DrawSquareMarks(canvas, square);
     if (FBoardLines) {
         canvas.Pen.setColor(Qt::black);
         canvas.LineSegments(GridLines());
