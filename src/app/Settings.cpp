@@ -15,6 +15,7 @@ const char SideKey[] = "Game/UserPlaysWhite";
 const char PositionKey[] = "Window/Position";
 const char SizeKey[] = "Window/Size";
 const char AboutKey[] = "Start/AboutShown";
+const char MoveListKey[] = "View/MoveListShown";
 
 // A settings file keeps Booleans as the words true and false; anything else is damage.
 bool ReadBool(const QSettings& store, const char* key, bool fallback) {
@@ -47,6 +48,7 @@ TSettings TSettings::Load(QSettings& store) {
     settings.SearchDepth = ReadDepth(store, settings.SearchDepth);
     settings.UserPlaysWhite = ReadBool(store, SideKey, settings.UserPlaysWhite);
     settings.AboutShown = ReadBool(store, AboutKey, settings.AboutShown);
+    settings.MoveListShown = ReadBool(store, MoveListKey, settings.MoveListShown);
     const QVariant position = store.value(PositionKey);
     const QVariant size = store.value(SizeKey);
     if (position.typeId() == QMetaType::QPoint && IsWindowSize(size)) {
@@ -60,6 +62,7 @@ void TSettings::Save(QSettings& store) const {
     store.setValue(DepthKey, SearchDepth);
     store.setValue(SideKey, UserPlaysWhite);
     store.setValue(AboutKey, AboutShown);
+    store.setValue(MoveListKey, MoveListShown);
     if (WindowSize.isValid()) {
         store.setValue(PositionKey, WindowPosition);
         store.setValue(SizeKey, WindowSize);

@@ -20,6 +20,7 @@ public:
     QPoint WindowPosition;
     QSize WindowSize;
     bool AboutShown = false;
+    bool MoveListShown = true;
 
     static TSettings Load(QSettings& store);
     // Written through at once, so that a crash keeps them too.
