@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 TMoveList::TMoveList(const TChessBrd& board, QWidget* parent) : QListView(parent), Board(board) {
     setObjectName("MoveList");
@@ -14,12 +15,22 @@ TMoveList::TMoveList(const TChessBrd& board, QWidget* parent) : QListView(parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(&Board, &TChessBrd::GameChanged, this, &TMoveList::FollowGame);
+    connect(&Board, &TChessBrd::GameChanged, this, &TMoveList::FollowGameSoon);
     connect(this, &QAbstractItemView::clicked, this, &TMoveList::ChooseRow);
-    FollowGame();
+    FollowGameSoon();
+    CatchUp();
 }
 
-void TMoveList::FollowGame() {
+// A move's redraw waits for nothing of the list: the list catches up once the window thread
+// is idle, with every change of the game since in one go.
+void TMoveList::FollowGameSoon() {
+    if (!std::exchange(FollowPending, true))
+        QMetaObject::invokeMethod(this, &TMoveList::CatchUp, Qt::QueuedConnection);
+}
+
+void TMoveList::CatchUp() {
+    if (!std::exchange(FollowPending, false))
+        return;
     Model.Follow(Board.Game());
     SelectShownMove();
 }
@@ -42,6 +53,7 @@ void TMoveList::SelectShownMove() {
 
 // The result's row is no position.
 void TMoveList::ChooseRow(const QModelIndex& clicked) {
+    CatchUp();
     if (const std::optional<Ply> position = Model.PositionAfterRow(clicked.row()))
         Choose(*position);
 }
@@ -57,6 +69,7 @@ void TMoveList::Choose(Ply position) {
 void TMoveList::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() & ~Qt::KeypadModifier)
         return QListView::keyPressEvent(event);
+    CatchUp();
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:

@@ -18,7 +18,8 @@ class TMoveList : public QListView {
 public:
     explicit TMoveList(const TChessBrd& board, QWidget* parent = nullptr);
 
-    const TMoveListModel& Moves() const { return Model; }
+    // The rows as the game stands now, without waiting for the window thread to be idle.
+    void CatchUp();
 
 signals:
     // The user asks to see the position (move, white) of the game.
@@ -28,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FollowGame();
+    void FollowGameSoon();
     void SelectShownMove();
     void ChooseRow(const QModelIndex& clicked);
     void Choose(Ply position);
@@ -36,4 +37,5 @@ private:
 
     const TChessBrd& Board;
     TMoveListModel Model;
+    bool FollowPending = false;
 };

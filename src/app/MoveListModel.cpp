@@ -9,6 +9,10 @@ Ply LastPlyOf(const TChessGame& game) {
     return PlyOf(game.LastMove(), game.LastWhite());
 }
 
+bool LastPositionShown(const TChessGame& game) {
+    return game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite();
+}
+
 QString NumberedMove(Ply ply, const std::string& san) {
     return QString("%1%2 %3")
         .arg(MoveOfPly(ply))
@@ -35,6 +39,9 @@ void TMoveListModel::Follow(const TChessGame& game) {
     First = start.First;
     FirstPlacement = start.Placement;
     if (from == Moves.size() && from == count) {
+        // Reviewing changes nothing of the record; at its last position a set-up may have.
+        if (!LastPositionShown(game))
+            return;
         if (const QString result = ResultOfRecord(game); result != Result)
             ReplaceRowsFrom(from, {}, result);
         return;
@@ -70,10 +77,12 @@ std::vector<TMoveListModel::TListedMove> TMoveListModel::MovesFrom(const TChessG
     return moves;
 }
 
-// The result of the record's last position, also while an earlier one is on show.
+// The result of the record's last position, also while an earlier one is on show: a record
+// changed away from its last position (no command of the window does that) is looked at on a
+// copy.
 QString TMoveListModel::ResultOfRecord(const TChessGame& game) {
     std::string result;
-    if (game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite()) {
+    if (LastPositionShown(game)) {
         result = PgnResult(game);
     } else {
         TChessGame atLast = game;

@@ -20,12 +20,23 @@ protected:
     TMoveList& List() { return Find<TMoveList>("MoveList"); }
     Ply Shown() { return PlyOf(Board().ShownMove(), Board().ShownWhite()); }
     Ply Last() { return PlyOf(Board().LastMove(), Board().LastWhite()); }
-    QString Row(int row) { return List().model()->index(row, 0).data().toString(); }
+    // The list catches up with the game once the window thread is idle.
+    void Idle() { QCoreApplication::processEvents(); }
+    int RowCount() {
+        Idle();
+        return List().model()->rowCount();
+    }
+    QString Row(int row) {
+        Idle();
+        return List().model()->index(row, 0).data().toString();
+    }
     std::optional<int> SelectedRow() {
+        Idle();
         const QModelIndexList rows = List().selectionModel()->selectedRows();
         return rows.size() == 1 ? std::optional(rows[0].row()) : std::nullopt;
     }
     void Click(int row) {
+        Idle();
         const QRect item = List().visualRect(List().model()->index(row, 0));
         ASSERT_TRUE(item.isValid()) << row;
         QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, item.center());
@@ -60,7 +71,7 @@ TEST_F(MoveListTest, StandsBesideTheBoardAndSelectsTheMoveThatLedToThePosition) 
     QWidget& area = Find<QWidget>("MoveListArea");
     EXPECT_EQ(List().parentWidget(), &area);
     EXPECT_GE(area.geometry().left(), Board().geometry().right());
-    EXPECT_EQ(List().model()->rowCount(), 0);
+    EXPECT_EQ(RowCount(), 0);
     EXPECT_EQ(SelectedRow(), std::nullopt);
 
     SetUpPosition(StartFen);
@@ -105,7 +116,7 @@ TEST_F(MoveListTest, AClickAndTheKeysShowThePositionsOfTheGame) {
         EXPECT_EQ(SelectedRow(), step.Selected);
         EXPECT_EQ(Panel("PlayBox").text(), step.Side);
         EXPECT_EQ(Last(), first + 4);
-        EXPECT_EQ(List().model()->rowCount(), 4);
+        EXPECT_EQ(RowCount(), 4);
     }
 }
 
@@ -129,7 +140,7 @@ TEST_F(MoveListTest, TheComputerWaitsWhileAnEarlierPositionIsShownAndAMoveThereG
     DropAndAwaitTheAnswer("g1f3");
     EXPECT_EQ(Last(), PlyOf(3, true));
     EXPECT_EQ(Shown(), Last());
-    ASSERT_EQ(List().model()->rowCount(), 4);
+    ASSERT_EQ(RowCount(), 4);
     EXPECT_EQ(Row(0), "1. e4");
     EXPECT_EQ(Row(1), answer);
     EXPECT_EQ(Row(2), "2. Nf3");
@@ -162,6 +173,7 @@ TEST_F(MoveListTest, TheKeysWorkAfterAClickOnTheBoard) {
 TEST_F(MoveListTest, AssistiveTechnologyReadsTheMovesOneByOne) {
     SetUpPosition(StartFen);
     Play({"f2f3", "e7e5", "g2g4", "d8h4"});
+    Idle();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
     ASSERT_NE(list, nullptr);
     QAccessibleTableInterface* table = list->tableInterface();
