@@ -16,6 +16,7 @@ const char PositionKey[] = "Window/Position";
 const char SizeKey[] = "Window/Size";
 const char AboutKey[] = "Start/AboutShown";
 const char LegalMovesKey[] = "View/ShowLegalMoves";
+const char MoveListKey[] = "View/MoveListShown";
 
 // A settings file keeps Booleans as the words true and false; anything else is damage.
 bool ReadBool(const QSettings& store, const char* key, bool fallback) {
@@ -49,6 +50,7 @@ TSettings TSettings::Load(QSettings& store) {
     settings.UserPlaysWhite = ReadBool(store, SideKey, settings.UserPlaysWhite);
     settings.AboutShown = ReadBool(store, AboutKey, settings.AboutShown);
     settings.ShowLegalMoves = ReadBool(store, LegalMovesKey, settings.ShowLegalMoves);
+    settings.MoveListShown = ReadBool(store, MoveListKey, settings.MoveListShown);
     const QVariant position = store.value(PositionKey);
     const QVariant size = store.value(SizeKey);
     if (position.typeId() == QMetaType::QPoint && IsWindowSize(size)) {
@@ -63,6 +65,7 @@ void TSettings::Save(QSettings& store) const {
     store.setValue(SideKey, UserPlaysWhite);
     store.setValue(AboutKey, AboutShown);
     store.setValue(LegalMovesKey, ShowLegalMoves);
+    store.setValue(MoveListKey, MoveListShown);
     if (WindowSize.isValid()) {
         store.setValue(PositionKey, WindowPosition);
         store.setValue(SizeKey, WindowSize);

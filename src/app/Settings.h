@@ -21,6 +21,7 @@ public:
     QSize WindowSize;
     bool AboutShown = false;
     bool ShowLegalMoves = true;
+    bool MoveListShown = true;
 
     static TSettings Load(QSettings& store);
     // Written through at once, so that a crash keeps them too.

@@ -66,11 +66,8 @@ std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition&
     std::vector<GameMove> moves;
     for (int move = first.Move, white = first.White;
          PlyOf(move, white) < PlyOf(game.ShownMove(), game.ShownWhite());
-         move += white ? 0 : 1, white = !white) {
-        const MoveInfo& entry = game.RecordEntry(move, white);
-        moves.push_back({entry.FromSq, entry.ToSq,
-                         PromotionOf(entry, game.RecordEntry(white ? move : move + 1, !white))});
-    }
+         move += white ? 0 : 1, white = !white)
+        moves.push_back(RecordedMove(game, move, white));
     return moves;
 }
 
@@ -102,8 +99,7 @@ void AppendNags(std::vector<std::string>& tokens, const std::vector<int>& nags) 
 
 // The moves in SAN with their numbers, from the first position to the one on show, the first
 // of them with the annotations read with them. Black's move is numbered as well at the start
-// and after a comment. Each move is spelled in the position it was made from, taken alone from
-// the record, so that a long game costs no more a move than a short one.
+// and after a comment.
 std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first,
                                     const std::vector<GameMove>& moves,
                                     std::span<const std::string> leadingComments,
@@ -114,14 +110,12 @@ std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition&
     bool white = first.White;
     bool numberBlack = true;
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
-        const MoveInfo& entry = game.RecordEntry(move, white);
-        const TChessGame before =
-            GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
-        if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+        const std::string san = RecordedMoveSan(game, move, white);
+        if (san.empty())
             break;
         if (white || numberBlack)
             tokens.push_back(std::to_string(move) + (white ? "." : "..."));
-        tokens.push_back(MoveToSan(before, moves[ply]));
+        tokens.push_back(san);
         numberBlack = false;
         if (ply < annotations.size()) {
             AppendNags(tokens, annotations[ply].Nags);
@@ -208,6 +202,21 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
 }
 
 } // namespace
+
+GameMove RecordedMove(const TChessGame& game, int move, bool white) {
+    const MoveInfo& entry = game.RecordEntry(move, white);
+    return {entry.FromSq, entry.ToSq,
+            PromotionOf(entry, game.RecordEntry(white ? move : move + 1, !white))};
+}
+
+std::string RecordedMoveSan(const TChessGame& game, int move, bool white) {
+    const MoveInfo& entry = game.RecordEntry(move, white);
+    const TChessGame before =
+        GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
+    if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+        return {};
+    return MoveToSan(before, RecordedMove(game, move, white));
+}
 
 PgnHeader HeaderOf(const PgnGameText& text) {
     PgnHeader header;

@@ -50,6 +50,12 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
 // while it goes on.
 std::string PgnResult(const TChessGame& game);
 
+// The move the record holds from the position (move, white), with the piece a pawn became.
+GameMove RecordedMove(const TChessGame& game, int move, bool white);
+// That move in SAN, spelled in its position taken alone from the record, so that a long game
+// costs no more a move than a short one; empty when the rules alone do not allow it there.
+std::string RecordedMoveSan(const TChessGame& game, int move, bool white);
+
 // The game from its first position to the position on show.
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header);
 
