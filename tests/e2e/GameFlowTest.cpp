@@ -30,12 +30,12 @@ std::string Moved(std::string position, const char* from, const char* to) {
     return position;
 }
 
-// The open Game menu covers rank 8, which is not read, and most of rank 7, whose covered squares
-// read '?'; every other square must agree with the position for White's move to be the last
-// one shown.
+// The open Game menu covers ranks 8 and 7, which are not read, and may reach into rank 6, whose
+// covered squares read '?'; every other square must agree with the position for White's move
+// to be the last one shown.
 bool AgreesWhereReadable(const std::string& shown, const std::string& position) {
-    for (int i = SquareIndex("a7"); i < int(position.size()); ++i)
-        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a6")))
+    for (int i = SquareIndex("a6"); i < int(position.size()); ++i)
+        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a5")))
             return false;
     return true;
 }

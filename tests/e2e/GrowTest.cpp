@@ -3,6 +3,7 @@
 #include "GameWindow.h"
 
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -22,16 +23,17 @@ int SquareSizeAt(const QImage& screen, QPoint board) {
 }
 
 // The likeness of a square on the screen to a piece of the sheet (or to an empty square):
-// the share of its pixels, a margin along the grid lines left out, that are near the piece's
-// drawing through its mask and the square's colour elsewhere.
+// the share of its pixels, a margin along the grid lines and the last move's frame left out,
+// that are near the piece's drawing through its mask and the square's colour elsewhere.
 double Likeness(const QImage& screen, QPoint topLeft, const QImage& sheet, int piece) {
     const int cell = sheet.height() / 4;
+    const int edge = std::max(2, cell / 12) + 1;
     const QPoint picture(piece % 6 * cell, piece / 6 * 2 * cell);
     const QPoint mask = picture + QPoint(0, cell);
-    const QRgb ground = screen.pixel(topLeft + QPoint(3, 3));
+    const QRgb ground = screen.pixel(topLeft + QPoint(edge, edge));
     int matching = 0;
-    for (int y = 2; y < cell - 2; ++y)
-        for (int x = 2; x < cell - 2; ++x) {
+    for (int y = edge; y < cell - edge; ++y)
+        for (int x = edge; x < cell - edge; ++x) {
             const bool shows = piece >= 0 && qGray(sheet.pixel(mask + QPoint(x, y))) < 128;
             const QRgb expected = shows ? sheet.pixel(picture + QPoint(x, y)) : ground;
             const QRgb shown = screen.pixel(topLeft + QPoint(x, y));
@@ -39,7 +41,7 @@ double Likeness(const QImage& screen, QPoint topLeft, const QImage& sheet, int p
                         std::abs(qGreen(shown) - qGreen(expected)) <= 48 &&
                         std::abs(qBlue(shown) - qBlue(expected)) <= 48;
         }
-    return double(matching) / ((cell - 4) * (cell - 4));
+    return double(matching) / ((cell - 2 * edge) * (cell - 2 * edge));
 }
 
 // The position on a board of any square size, read against the pieces drawn at that size.
