@@ -24,7 +24,7 @@ struct PgnHeader {
 };
 
 struct PgnAnnotatedMove {
-    GameMove Move;
+    ::Move Move;
     std::vector<int> Nags;
     std::vector<std::string> Comments;
 };
