@@ -1,8 +1,8 @@
 #include "LongGame.h"
 
-#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "ChessBrd/pgn/San.h"
+#include "support/FenSetUp.h"
 
 #include <array>
 #include <stdexcept>
@@ -28,11 +28,11 @@ struct TWhiteRook {
 
 // The next White move of the Gray code: the first rook that can go on in its direction steps
 // one file; those before it turn round.
-GameMove NextWhiteMove(std::array<TWhiteRook, 5>& rooks) {
+Move NextWhiteMove(std::array<TWhiteRook, 5>& rooks) {
     for (TWhiteRook& rook : rooks) {
         const int file = rook.File + rook.Step;
         if (file >= 0 && file < rook.FileCount) {
-            const GameMove move{rook.At(rook.File), rook.At(file), 0};
+            const Move move{rook.At(rook.File), rook.At(file)};
             rook.File = file;
             return move;
         }
@@ -45,16 +45,14 @@ GameMove NextWhiteMove(std::array<TWhiteRook, 5>& rooks) {
 
 std::string LongGameText(int length) {
     std::array<TWhiteRook, 5> rooks{{{6, 0, 8}, {5, 0, 8}, {4, 0, 8}, {3, 0, 8}, {2, 2, 6}}};
-    TChessGame walker;
-    SetUpGameFromFen(walker, LongGameFen);
+    TChessGame walker = GameFromFen(LongGameFen);
     std::string text = std::string("[SetUp \"1\"]\n[FEN \"") + LongGameFen + "\"]\n\n";
     for (int move = 1; move <= length; ++move) {
-        const GameMove moves[] = {NextWhiteMove(rooks),
-                                  move % 2 == 1 ? GameMove{A7, B7, 0} : GameMove{B7, A7, 0}};
+        const Move moves[] = {NextWhiteMove(rooks), move % 2 == 1 ? Move{A7, B7} : Move{B7, A7}};
         text += std::to_string(move) + ".";
-        for (const GameMove& played : moves) {
+        for (const Move& played : moves) {
             text += " " + MoveToSan(walker, played);
-            if (!PlayGameMove(walker, played))
+            if (!walker.MakeMoveByRules(played))
                 throw std::logic_error("the long game's move is refused");
             // The walker only spells the moves: its record need not grow.
             walker = GameOfPosition(walker);

@@ -328,7 +328,6 @@ private:
     // ---- Marks: the last move, the marked or dragged piece and its targets ----
     enum SquareMark : std::uint8_t { LastMoveMark = 1, HeldMark = 2, TargetMark = 4 };
     using BoardMarks = std::array<std::uint8_t, 65>;
-    static Move RecordedMove(const MoveInfo& entry);
     Move LastMoveOnShow() const;
     Square HeldSquare() const;
     bool PieceInHand(Square square) const;

@@ -5,12 +5,8 @@
 
 namespace {
 
-Ply LastPlyOf(const TChessGame& game) {
-    return PlyOf(game.LastMove(), game.LastWhite());
-}
-
 bool LastPositionShown(const TChessGame& game) {
-    return game.ShownMove() == game.LastMove() && game.ShownWhite() == game.LastWhite();
+    return game.ShownPly() == game.LastPly();
 }
 
 QString NumberedMove(Ply ply, const std::string& san) {
@@ -25,17 +21,16 @@ QString NumberedMove(Ply ply, const std::string& san) {
 // A host that turned the side to move on the record's first position left that entry
 // unwritten: the record starts at the first position it holds.
 TMoveListModel::TRecordStart TMoveListModel::StartOf(const TChessGame& game) {
-    Ply ply = PlyOf(game.FirstMove(), game.FirstWhite());
-    while (ply < LastPlyOf(game) &&
-           game.RecordEntry(MoveOfPly(ply), WhiteOfPly(ply)).Placement.size() != 64)
+    Ply ply = game.FirstPly();
+    while (ply < game.LastPly() && game.RecordEntry(ply).Placement.size() != 64)
         ++ply;
-    return {ply, game.RecordEntry(MoveOfPly(ply), WhiteOfPly(ply)).Placement};
+    return {ply, game.RecordEntry(ply).Placement};
 }
 
 void TMoveListModel::Follow(const TChessGame& game) {
     const TRecordStart start = StartOf(game);
     const std::size_t from = FirstDifferentMove(game, start);
-    const std::size_t count = std::size_t(std::max<Ply>(0, LastPlyOf(game) - start.First));
+    const std::size_t count = std::size_t(std::max<Ply>(0, game.LastPly() - start.First));
     First = start.First;
     FirstPlacement = start.Placement;
     if (from == Moves.size() && from == count) {
@@ -54,10 +49,10 @@ std::size_t TMoveListModel::FirstDifferentMove(const TChessGame& game,
     if (start.First != First || start.Placement != FirstPlacement)
         return 0;
     const std::size_t common =
-        std::min(Moves.size(), std::size_t(std::max<Ply>(0, LastPlyOf(game) - First)));
+        std::min(Moves.size(), std::size_t(std::max<Ply>(0, game.LastPly() - First)));
     for (std::size_t i = 0; i < common; ++i) {
         const Ply ply = First + Ply(i);
-        if (RecordedMove(game, MoveOfPly(ply), WhiteOfPly(ply)) != Moves[i].Played)
+        if (game.RecordEntry(ply).Move != Moves[i].Played)
             return i;
     }
     return common;
@@ -67,12 +62,11 @@ std::size_t TMoveListModel::FirstDifferentMove(const TChessGame& game,
 std::vector<TMoveListModel::TListedMove> TMoveListModel::MovesFrom(const TChessGame& game,
                                                                    std::size_t from) const {
     std::vector<TListedMove> moves;
-    for (Ply ply = First + Ply(from); ply < LastPlyOf(game); ++ply) {
-        const std::string san = RecordedMoveSan(game, MoveOfPly(ply), WhiteOfPly(ply));
+    for (Ply ply = First + Ply(from); ply < game.LastPly(); ++ply) {
+        const std::string san = RecordedMoveSan(game, ply);
         if (san.empty())
             break;
-        moves.push_back(
-            {RecordedMove(game, MoveOfPly(ply), WhiteOfPly(ply)), NumberedMove(ply, san)});
+        moves.push_back({game.RecordEntry(ply).Move, NumberedMove(ply, san)});
     }
     return moves;
 }

@@ -37,7 +37,7 @@ public:
 
 private:
     struct TListedMove {
-        GameMove Played;
+        Move Played;
         QString Text;
     };
     struct TRecordStart {

@@ -2,9 +2,6 @@
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
-#include "ChessBrd/pgn/San.h"
-
-#include <cctype>
 
 namespace {
 
@@ -19,31 +16,15 @@ std::string Outcome(const TChessGame& game) {
     return game.WhiteToMove() ? "White to move" : "Black to move";
 }
 
-// The piece a pawn became stands on its target in the position on show.
-char PromotionOf(const TChessGame& game, const MoveInfo& before) {
-    const char moved = before.Placement[before.FromSq - 1];
-    const int rank = TChessGame::RankOfSquare(before.ToSq);
-    if (std::toupper(static_cast<unsigned char>(moved)) != 'P' || (rank != 1 && rank != 8))
-        return 0;
-    return char(std::toupper(static_cast<unsigned char>(game.BoardSlots()[before.ToSq])));
-}
-
 // "1. e4" or "1... e5"; empty when the position on show is the record's first.
 std::string LastMove(const TChessGame& game) {
-    const Ply shown = PlyOf(game.ShownMove(), game.ShownWhite());
-    if (shown <= PlyOf(game.FirstMove(), game.FirstWhite()))
+    const Ply before = game.ShownPly() - 1;
+    if (before < game.FirstPly())
         return {};
-    const int move = MoveOfPly(shown - 1);
-    const bool white = WhiteOfPly(shown - 1);
-    const MoveInfo& before = game.RecordEntry(move, white);
-    if (before.Placement.size() != 64)
+    const std::string san = RecordedMoveSan(game, before);
+    if (san.empty())
         return {};
-    const TChessGame position =
-        GameOfPosition({before.Placement, white, before.Castling, before.EnPassantSq});
-    if (!position.IsLegalByRules(before.FromSq, before.ToSq))
-        return {};
-    return std::to_string(move) + (white ? ". " : "... ") +
-           MoveToSan(position, {before.FromSq, before.ToSq, PromotionOf(game, before)});
+    return std::to_string(MoveOfPly(before)) + (WhiteOfPly(before) ? ". " : "... ") + san;
 }
 
 } // namespace

@@ -26,17 +26,13 @@ void TChessBrd::SetShowLegalMoves(bool value) {
     RefreshMarks();
 }
 
-Move TChessBrd::RecordedMove(const MoveInfo& entry) {
-    return Move{entry.FromSq, entry.ToSq};
-}
-
 // The record keeps each move with the position it was played from; the first position has
 // none before it, and its entry reads empty.
 Move TChessBrd::LastMoveOnShow() const {
-    const Ply before = PlyOf(ShownMove(), ShownWhite()) - 1;
-    if (before < PlyOf(FirstMove(), FirstWhite()))
+    const Ply before = FGame.ShownPly() - 1;
+    if (before < FGame.FirstPly())
         return {};
-    return RecordedMove(RecordEntry(MoveOfPly(before), WhiteOfPly(before)));
+    return FGame.RecordEntry(before).Move;
 }
 
 Square TChessBrd::HeldSquare() const {
