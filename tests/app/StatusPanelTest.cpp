@@ -19,7 +19,7 @@ struct GameCase {
     const char* Message;
     QColor Color; // invalid: the button face
     const char* Side;
-    bool Running;
+    bool TakeBackOffered;
 };
 
 void PrintTo(const GameCase& game, std::ostream* out) {
@@ -37,14 +37,14 @@ protected:
         EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
         EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
         EXPECT_EQ(Panel("PlayBox").text(), game.Side);
-        EXPECT_EQ(MoveBackwardOffered(), game.Running);
+        EXPECT_EQ(MoveBackwardOffered(), game.TakeBackOffered);
     }
 };
 
 } // namespace
 
-// Each game ends on the second half-move or later, so that the take-back offer shows whether
-// the window still counts the game as running.
+// Each game ends on the second half-move or later, so that the take-back offer shows; it
+// stays after the end of the game.
 TEST_P(StatusPanelTest, MovesOnTheBoardShowInThePanels) {
     const GameCase& game = GetParam();
     SetUpPosition(game.Fen);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "White plays",
                  true},
-        GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "", false},
+        GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "", true},
         // Announced, but play goes on, and so may a take-back.
         GameCase{"NoMatingMaterial",
                  "4k3/8/8/8/7p/8/8/4K1N1 b - - 0 1",
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Threefold Position",
                  Green,
                  "White plays",
-                 false},
+                 true},
         // The window leaves stalemate to the board: nothing is announced and play may go on.
         GameCase{"StaleMate",
                  "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1",
