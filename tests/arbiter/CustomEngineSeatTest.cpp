@@ -42,9 +42,10 @@ TEST_F(CustomEngineSeat, IsAskedUntilItsMoveIsMadeWhileTheClockRuns) {
 TEST_F(CustomEngineSeat, IsNoLongerAskedAfterAHalt) {
     ASSERT_TRUE(UserMove("e2e4"));
     ASSERT_TRUE(Clock.Running);
-    Arbiter.Halt();
-    EXPECT_FALSE(Clock.Running);
     const int asked = Host.CustomAsked;
+    // A seat change halts, and then starts the computer's turn.
+    Arbiter.SetComputerPlaysWhite(false);
+    EXPECT_FALSE(Clock.Running);
     Arbiter.CheckCustomEngine();
     Arbiter.Poll();
     EXPECT_EQ(Host.CustomAsked, asked);

@@ -7,7 +7,7 @@ using Seats = ArbiterFixture;
 // The computer takes the side the user leaves, is given its turn only when that side is to
 // move, and its move is made only in the position it searched.
 TEST_F(Seats, TheComputerPlaysTheSideTheUserLeaves) {
-    for (bool userWhite : {true, false}) {
+    for (bool userWhite : {false, true}) {
         SCOPED_TRACE(userWhite ? "user White" : "user Black");
         const int turnsBefore = Host.TurnsStarted;
         Arbiter.StartGame(userWhite);
@@ -89,17 +89,18 @@ TEST_F(Seats, TakeBackReachesThePositionWithTheUserToMove) {
     }
 }
 
-// A game the computer began: nothing to take back before the user's first move; then the
-// user's move alone, while the computer has not answered it.
+// A game the computer began (here from a later move number): nothing to take back before the
+// user's first move; then the user's move alone, while the computer has not answered it.
 TEST_F(Seats, TakeBackInAGameTheComputerBeganStartsFromTheUsersFirstMove) {
-    ShowGame(StartFen, false);
+    constexpr const char* LaterStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 5";
+    ShowGame(LaterStart, false);
     EXPECT_EQ(Host.TurnsStarted, 1);
     ASSERT_TRUE(Engine->AnswerLastTurn("d2d4"));
     EXPECT_FALSE(Arbiter.CanTakeBack());
     ASSERT_TRUE(UserMove("d7d5"));
     ASSERT_TRUE(Arbiter.CanTakeBack());
     Arbiter.TakeBack();
-    EXPECT_EQ(Placement(), PlacementAfter(StartFen, {"d2d4"}));
+    EXPECT_EQ(Placement(), PlacementAfter(LaterStart, {"d2d4"}));
     EXPECT_FALSE(Arbiter.Game().WhiteToMove());
     EXPECT_FALSE(Engine->Turns.back().ComputerToMove);
     EXPECT_FALSE(Arbiter.CanTakeBack());
