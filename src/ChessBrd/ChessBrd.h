@@ -1,11 +1,12 @@
 #pragma once
 
-// TChessBrd: a chess board control around a game (TChessGame): it draws the game and
-// announces its steps as the game reports them, turns mouse drags into moves and lets an
-// engine on a worker thread play either side.
+// TChessBrd: a chess board control, the view of a game arbiter (TGameArbiter) that owns the
+// game and its seats: it draws the game and announces its steps as the game reports them,
+// turns mouse drags into the user's moves, and runs the arbiter's engine on a worker thread.
 
 #include "ChessBrd/ChessEvents.h"
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/view/MarkWatch.h"
 #include "platform/Bitmap.h"
@@ -19,9 +20,7 @@
 #include <span>
 #include <string>
 
-class TChessThread;
-struct EngineMove;
-struct EngineTask;
+class TEngineWorker;
 class TImageList;
 class TPictureChooser;
 class TTimer;
@@ -57,6 +56,29 @@ class TChessBrd : public TGraphicControl {
         TChessBrd& Board;
     };
 
+    // Carries out what the arbiter decides: draws, announces, asks the host's custom engine,
+    // and wakes it with a timer while it polls.
+    class TArbiterView : public TArbiterObserver, public TPollClock {
+    public:
+        explicit TArbiterView(TChessBrd& board);
+        ~TArbiterView() override;
+        bool MayStartTurns() const override;
+        void LeavingPosition() override;
+        void Redraw() override;
+        void GameChanged() override;
+        void ComputerTurnStarted() override;
+        void UserSeated(bool white) override;
+        bool HasCustomEngine() const override;
+        void CalculateMove(Square& oldSq, Square& newSq) override;
+        void CalculationFailed(Square oldSq, Square newSq) override;
+        void Start(int milliseconds) override;
+        void Stop() override;
+
+    private:
+        TChessBrd& Board;
+        std::unique_ptr<TTimer> Timer;
+    };
+
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
     explicit TChessBrd(QWidget* parent = nullptr, bool designing = false);
@@ -75,11 +97,7 @@ public:
     bool WhiteToMove() const { return FGame.WhiteToMove(); }
     void SetWhiteToMove(bool value);
     CastleSet CastlingAllowed() const { return FGame.CastlingAllowed(); }
-    void SetCastlingAllowed(CastleSet value) {
-        FGame.SetCastlingAllowed(value);
-        LetEngineLookAgain();
-        emit GameChanged();
-    }
+    void SetCastlingAllowed(CastleSet value) { FArbiter.SetCastlingAllowed(value); }
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
     int CurrentMove() const { return FGame.CurrentMove(); }
@@ -132,20 +150,20 @@ public:
     // ---- Engine hand-off ----
     void HaltEngine();
     void StartComputerTurn();
-    bool EngineHalted() const { return FEngineHalted; }
+    bool EngineHalted() const { return FArbiter.Halted(); }
     bool Thinking() const;
     void SetThinking(bool) {}
-    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    bool ComputerPlaysWhite() const { return FArbiter.ComputerPlaysWhite(); }
     void SetComputerPlaysWhite(bool value);
-    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    bool ComputerPlaysBlack() const { return FArbiter.ComputerPlaysBlack(); }
     void SetComputerPlaysBlack(bool value);
-    int SearchDepth() const { return FSearchDepth; }
+    int SearchDepth() const { return FArbiter.SearchDepth(); }
     void SetSearchDepth(int value);
     // The engine plays as a beginner instead of searching to SearchDepth: it looks one move
     // ahead, overlooks some captures and picks at random among the moves near the best. Read
     // once per search, like SearchDepth.
-    bool Beginner() const { return FBeginner; }
-    void SetBeginner(bool value) { FBeginner = value; }
+    bool Beginner() const { return FArbiter.Beginner(); }
+    void SetBeginner(bool value) { FArbiter.SetBeginner(value); }
     // While Thinking: the depths the search has finished, out of the depth it searches to.
     int ThinkingDepthDone() const;
     int ThinkingDepth() const;
@@ -154,7 +172,7 @@ public:
     void MoveNow();
     TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
     void SetThinkingPriority(TThreadPriority value);
-    bool CustomEngine() const { return FCustomEngine; }
+    bool CustomEngine() const { return FArbiter.CustomEngine(); }
     void SetCustomEngine(bool value);
     bool NetworkPlaysWhite() const { return FGame.NetworkPlaysWhite(); }
     void SetNetworkPlaysWhite(bool value);
@@ -221,6 +239,10 @@ public:
     bool ShowLegalMoves() const { return FShowLegalMoves; }
     void SetShowLegalMoves(bool value);
 
+    // ---- The arbiter: who plays, take-back and replay for a host that seats a user ----
+    TGameArbiter& Arbiter() { return FArbiter; }
+    const TGameArbiter& Arbiter() const { return FArbiter; }
+
     // ---- Events ----
     TCaptureEvent OnCapture;
     TMoveEvent OnCastle;
@@ -271,13 +293,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Before the position changes other than by a move.
-    void LeavePosition();
-    // The move if the game takes it, with the engine told and GameChanged emitted.
-    bool Play(Move move);
-    // Emits GameChanged when a take-back or replay took place.
-    bool AnnouncedIfDone(bool changed);
-
     // ---- Drawing the game's steps ----
     void ShowPieceLeaving(Square oldSq, Square newSq);
     void RedrawSquares(std::span<const Square> squares);
@@ -348,35 +363,20 @@ private:
     void AnimateStep(int x, int y, int delay);
 
     // ---- Engine hand-off ----
-    void EngineTurnDone();
-    void TimerTick();
     void CreateEngine();
-    bool ComputerToMove() const;
-    // The worker's copy of what it needs for the computer's turn.
-    EngineTask EngineTaskNow() const;
-    bool MakeEngineMove(EngineMove move);
-    void WaitUntilEngineParked();
-    // After a change that may alter what the board makes of the engine's move.
-    void LetEngineLookAgain();
-    void AskCustomEngine();
-    void CheckCustomEngine();
+    // From the first paint on, the arbiter may poll the host's custom engine.
+    void StartPolling();
 
-    // The game, and its squares as the drawing reads them.
-    TChessGame FGame;
+    // The arbiter with its game, and the game's squares as the drawing reads them.
+    TGameArbiter FArbiter;
+    TChessGame& FGame = FArbiter.Game();
     TGameView GameView{*this};
+    TArbiterView ArbiterView{*this};
     const std::array<char, 66>& Board = FGame.BoardSlots();
 
-    // Who plays and how the engine runs.
-    bool FComputerPlaysWhite = false;
-    bool FComputerPlaysBlack = false;
-    int FSearchDepth = 1;
-    bool FBeginner = false;
+    // How the engine runs; the worker is the arbiter's, and is null on a board being designed.
     TThreadPriority FThinkingPriority = tpNormal;
-    bool FCustomEngine = false;
-    bool FEngineHalted = false;
-    std::unique_ptr<TChessThread> Engine;
-    bool AskingCustomEngine = false;
-    std::unique_ptr<TTimer> Timer;
+    TEngineWorker* Engine = nullptr;
 
     // Look and feel.
     bool FBoardLines = false;

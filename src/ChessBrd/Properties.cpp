@@ -1,39 +1,32 @@
 #include "ChessBrd/ChessBrd.h"
-#include "ChessBrd/handoff/ChessThread.h"
+#include "ChessBrd/handoff/EngineWorker.h"
+#include "platform/Thread.h"
 
 #include <algorithm>
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
-    HaltEngine();
-    FComputerPlaysWhite = value;
-    StartComputerTurn();
+    FArbiter.SetComputerPlaysWhite(value);
 }
 
 void TChessBrd::SetComputerPlaysBlack(bool value) {
-    HaltEngine();
-    FComputerPlaysBlack = value;
-    StartComputerTurn();
+    FArbiter.SetComputerPlaysBlack(value);
 }
 
 void TChessBrd::SetCustomEngine(bool value) {
-    FCustomEngine = value;
-    LetEngineLookAgain();
+    FArbiter.SetCustomEngine(value);
 }
 
-// They decide which moves the board takes, not who moves: no halt.
 void TChessBrd::SetNetworkPlaysWhite(bool value) {
-    FGame.SetNetworkPlaysWhite(value);
-    LetEngineLookAgain();
+    FArbiter.SetNetworkPlaysWhite(value);
 }
 
 void TChessBrd::SetNetworkPlaysBlack(bool value) {
-    FGame.SetNetworkPlaysBlack(value);
-    LetEngineLookAgain();
+    FArbiter.SetNetworkPlaysBlack(value);
 }
 
 // Read by the worker once per search, so a change applies from the next search.
 void TChessBrd::SetSearchDepth(int value) {
-    FSearchDepth = std::clamp(value, 1, 8);
+    FArbiter.SetSearchDepth(value);
 }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {

@@ -138,6 +138,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
     connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
+    connect(Layout->MoveForward1, &QAction::triggered, this, &TFMain::MoveForward1Click);
     connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
     connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
     connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
@@ -258,20 +259,13 @@ void TFMain::FormClose() {
     std::_Exit(0);
 }
 
-// Move Backward is offered when it can reach an earlier position with the user to move; as
-// always, not during the first move of the game. Move Now, while the computer thinks.
+// The arbiter says what a take-back or a replay can reach; after a failed calculation of the
+// host's engine nothing is taken back. Move Now, while the computer thinks.
 void TFMain::Game1Click() {
+    const TGameArbiter& arbiter = Layout->ChessBrd1->Arbiter();
     Layout->MoveNow1->setEnabled(Layout->ChessBrd1->Thinking());
-    Layout->MoveBack1->setEnabled(false);
-    if (GameRunning && Layout->ChessBrd1->ShownMove() != 1 && UserWasToMoveBeforeShownPosition())
-        Layout->MoveBack1->setEnabled(true);
-}
-
-bool TFMain::UserWasToMoveBeforeShownPosition() const {
-    const TChessBrd& board = *Layout->ChessBrd1;
-    const std::int64_t first = PlyOf(board.FirstMove(), board.FirstWhite());
-    const std::int64_t firstOfUser = first + (board.FirstWhite() == UserPlaysWhite ? 0 : 1);
-    return firstOfUser < PlyOf(board.ShownMove(), board.ShownWhite());
+    Layout->MoveBack1->setEnabled(GameRunning && arbiter.CanTakeBack());
+    Layout->MoveForward1->setEnabled(arbiter.CanReplay());
 }
 
 void TFMain::NewGame1Click() {
@@ -287,8 +281,8 @@ void TFMain::PlayFromCurrentPosition() {
 }
 
 void TFMain::PlayOn(bool userPlaysWhite) {
-    LeaveBothSidesToUser();
-    SeatComputerAgainst(userPlaysWhite);
+    Layout->ChessBrd1->Arbiter().PlayOn(userPlaysWhite);
+    KeepUsersSide(userPlaysWhite);
     ShowGameGoingOn(Layout->ChessBrd1->WhiteToMove());
 }
 
@@ -300,62 +294,45 @@ void TFMain::ShowGameGoingOn(bool whiteToMove) {
 }
 
 // The panels of a game going on, as before its last move: loading announces how that move left
-// the game, as it did when it was played. As in StartGame, the computer is seated only once the
-// game is on the board.
+// the game, as it did when it was played. The old game's computer leaves first, so that no
+// move of it lands on the panels of the new one.
 void TFMain::ShowGame(const TChessGame& game, bool userPlaysWhite) {
-    LeaveBothSidesToUser();
+    TGameArbiter& arbiter = Layout->ChessBrd1->Arbiter();
+    arbiter.LeaveBothSidesToUser();
     ShowGameGoingOn(game.WhiteToMove());
-    Layout->ChessBrd1->LoadGame(game);
-    SeatComputerAgainst(userPlaysWhite);
+    arbiter.ShowGame(game, userPlaysWhite);
+    KeepUsersSide(userPlaysWhite);
 }
 
-// Nobody plays for the computer while the board is set up, so that it makes no move in the
-// position that is being left.
 void TFMain::StartGame(bool userPlaysWhite) {
     ClearMessage();
     Outcome.clear();
     Opened.reset();
-    LeaveBothSidesToUser();
-    Layout->ChessBrd1->NewGame();
-    SeatComputerAgainst(userPlaysWhite);
+    Layout->ChessBrd1->Arbiter().StartGame(userPlaysWhite);
+    KeepUsersSide(userPlaysWhite);
     Layout->PlayBox->setText("White plays");
     GameRunning = true;
     GameFile.clear();
 }
 
-void TFMain::LeaveBothSidesToUser() {
-    Layout->ChessBrd1->SetComputerPlaysWhite(false);
-    Layout->ChessBrd1->SetComputerPlaysBlack(false);
-}
-
-// The user's side at the bottom; the computer starts at once when it is to move.
-void TFMain::SeatComputerAgainst(bool userPlaysWhite) {
-    TChessBrd& board = *Layout->ChessBrd1;
-    UserPlaysWhite = userPlaysWhite;
+void TFMain::KeepUsersSide(bool userPlaysWhite) {
     Choices.UserPlaysWhite = userPlaysWhite;
     SaveSettings();
-    if (board.WhiteOnTop() == userPlaysWhite)
-        board.SetWhiteOnTop(!userPlaysWhite);
-    if (userPlaysWhite)
-        board.SetComputerPlaysBlack(true);
-    else
-        board.SetComputerPlaysWhite(true);
 }
 
-// Back to a position with the user to move: the user's last move alone while the computer has
-// not answered it, else the computer's answer and that move. The engine is halted first, so
-// that an answer made while it parks counts as given. A game that the computer began, with no
-// move of the user's to take back, goes back to its first position, and the computer plays
-// from there.
+// The game goes on from the position taken back to, even after its end.
 void TFMain::MoveBack1Click() {
     ClearMessage();
-    TChessBrd& board = *Layout->ChessBrd1;
-    board.HaltEngine();
-    board.MoveBack();
-    if (board.WhiteToMove() != UserPlaysWhite)
-        board.MoveBack();
+    Layout->ChessBrd1->Arbiter().TakeBack();
     ShowSideToMove();
-    board.StartComputerTurn();
+}
+
+// A replay that reaches a mate shows it again, instead of whose move it is.
+void TFMain::MoveForward1Click() {
+    ClearMessage();
+    Layout->ChessBrd1->Arbiter().Replay();
+    if (!Layout->ChessBrd1->GameOver())
+        ShowSideToMove();
 }
 
 void TFMain::MoveNow1Click() {
@@ -437,8 +414,10 @@ bool TFMain::SaveGameText(const std::string& path, const std::string& text, std:
 // what its file said of it.
 std::string TFMain::GameText() const {
     const TChessGame& game = Layout->ChessBrd1->Game();
-    return Opened ? WritePgnGame(game, Opened->Kept)
-                  : WritePgnGame(game, SavedGameHeader(UserPlaysWhite, LevelName()));
+    return Opened
+               ? WritePgnGame(game, Opened->Kept)
+               : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
+                                                    LevelName()));
 }
 
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
@@ -482,12 +461,12 @@ std::array<std::pair<QAction*, int>, 6> TFMain::Levels() const {
              {Layout->VeryDifficult1, 6}}};
 }
 
-// The Beginner is kept as depth 0, which the board reads as 1: it looks one move ahead.
+// The settings keep the Beginner as the arbiter's level for it.
 void TFMain::SelectLevel(QAction* item) {
+    static_assert(TSettings::BeginnerDepth == TGameArbiter::BeginnerLevel);
     for (const auto& [level, depth] : Levels())
         if (level == item) {
-            Layout->ChessBrd1->SetBeginner(depth == TSettings::BeginnerDepth);
-            Layout->ChessBrd1->SetSearchDepth(depth);
+            Layout->ChessBrd1->Arbiter().SetLevel(depth);
             Choices.SearchDepth = depth;
         }
     UncheckLevels();
@@ -574,7 +553,6 @@ void TFMain::ChessBrd1Check(TObject*, Square, Square) {
 void TFMain::ChessBrd1Mate(TObject*, Square, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Mate!");
     ShowOutcome(Layout->ChessBrd1->WhiteToMove() ? "Black wins" : "White wins");
-    GameRunning = false;
 }
 
 // Nothing is announced, and play may go on: the side to move has no move.
@@ -597,7 +575,6 @@ void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
 void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
     ShowMessage(ToQColor(clGreen), ToQColor(clWhite), "Threefold Position");
     ShowOutcome("Draw");
-    GameRunning = false;
 }
 
 void TFMain::ChessBrd1CalculationFailed(TObject*, Square, Square) {

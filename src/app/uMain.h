@@ -80,6 +80,7 @@ private:
     void NewGame1Click();
     void NewGameAsBlack1Click();
     void MoveBack1Click();
+    void MoveForward1Click();
     void MoveNow1Click();
     void OpenGame1Click();
     void SaveGame1Click();
@@ -110,9 +111,7 @@ private:
     void StartGame(bool userPlaysWhite);
     void ShowGame(const TChessGame& game, bool userPlaysWhite);
     void PlayOn(bool userPlaysWhite);
-    void LeaveBothSidesToUser();
-    void SeatComputerAgainst(bool userPlaysWhite);
-    bool UserWasToMoveBeforeShownPosition() const;
+    void KeepUsersSide(bool userPlaysWhite);
 
     // ---- Status panels ----
     void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
@@ -150,8 +149,8 @@ private:
     // goes on.
     QString Outcome;
     QSize OuterSize;
+    // False once the host's engine failed to calculate a move, until another game begins.
     bool GameRunning = false;
-    bool UserPlaysWhite = true;
     bool Activated = false;
     TSettings Choices;
     std::unique_ptr<QSettings> Store;

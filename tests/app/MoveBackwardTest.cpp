@@ -2,6 +2,7 @@
 #include "support/Pump.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -17,6 +18,12 @@ protected:
     void DropAndAwaitTheAnswer(Square from, Square to) {
         Drop(from, to);
         ASSERT_TRUE(PumpUntil([&] { return Board().WhiteToMove(); }));
+    }
+
+    // What the user sees of Move Forward when the Game menu opens.
+    bool MoveForwardOffered() {
+        emit Find<QMenu>("Game1").aboutToShow();
+        return Item("MoveForward1").isEnabled();
     }
 };
 
@@ -83,6 +90,56 @@ TEST_F(MoveBackwardTest, InAGameThatBlackBeganTheUserIsToMoveAfterwards) {
         EXPECT_EQ(Panel("PlayBox").text(), game.UserPlaysWhite ? "White plays" : "Black plays");
         EXPECT_EQ(Board().ComputerPlaysWhite(), !game.UserPlaysWhite);
         EXPECT_EQ(Board().ComputerPlaysBlack(), game.UserPlaysWhite);
+    }
+}
+
+// Move Forward plays again the pair of moves that Move Backward took back, and is offered
+// only while there is one: a move of the user's own replaces it.
+TEST_F(MoveBackwardTest, MoveForwardReplaysThePairTakenBack) {
+    Item("NewGame1").trigger();
+    Item("VeryEasy1").trigger();
+    DropAndAwaitTheAnswer(E2, E4);
+    DropAndAwaitTheAnswer(G1, F3);
+    const std::string afterBothPairs = Board().Position();
+    EXPECT_FALSE(MoveForwardOffered());
+
+    Item("MoveBack1").trigger();
+    ASSERT_TRUE(MoveForwardOffered());
+    Item("MoveForward1").trigger();
+    EXPECT_EQ(Board().Position(), afterBothPairs);
+    EXPECT_TRUE(Board().WhiteToMove());
+    EXPECT_EQ(Panel("PlayBox").text(), "White plays");
+    EXPECT_FALSE(MoveForwardOffered());
+    PumpFor(100);
+    EXPECT_TRUE(Board().WhiteToMove()) << "the computer's answer is not made again";
+
+    Item("MoveBack1").trigger();
+    DropAndAwaitTheAnswer(D2, D4);
+    EXPECT_FALSE(MoveForwardOffered());
+}
+
+// The move that lost the game, or drew it, can be taken back, and the game goes on.
+TEST_F(MoveBackwardTest, TakeBackAfterTheEndOfTheGameGoesOn) {
+    const struct {
+        const char* Name;
+        std::vector<std::string> Moves;
+    } games[] = {
+        {"mate", {"f2f3", "e7e5", "g2g4", "d8h4"}},
+        {"threefold", {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.Name);
+        SetUpPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        Play(game.Moves);
+        ASSERT_NE(Panel("MsgBox").text(), "");
+        ASSERT_TRUE(MoveBackwardOffered());
+        Item("MoveBack1").trigger();
+        EXPECT_EQ(Panel("MsgBox").text(), "");
+        EXPECT_EQ(Panel("PlayBox").text(), "White plays");
+        EXPECT_TRUE(Board().WhiteToMove());
+        EXPECT_FALSE(Board().GameOver());
+        Play({"b1c3"});
+        EXPECT_EQ(Panel("PlayBox").text(), "Black plays");
     }
 }
 

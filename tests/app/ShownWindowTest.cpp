@@ -52,7 +52,8 @@ TEST_F(ShownWindowTest, AboutOpensOnceAtStartAndNotWhenADialogHandsTheFocusBack)
 }
 
 // The take-back shortcut must not trust an enabling that the menu left behind when it last
-// opened: it acts exactly when the menu, opened now, would offer the command.
+// opened: it acts exactly when the menu, opened now, would offer the command, as after a mate
+// and not after the host's engine failed.
 TEST_F(ShownWindowTest, CtrlBActsExactlyWhenMoveBackwardWouldBeOffered) {
     SetUpPosition(Start);
     ShowAndSettle();
@@ -61,13 +62,18 @@ TEST_F(ShownWindowTest, CtrlBActsExactlyWhenMoveBackwardWouldBeOffered) {
     Press(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(Board().Position(), StartPlacement);
 
-    Play({"e2e4", "e7e5"});
-    ASSERT_TRUE(MoveBackwardOffered());
-    Play({"f1c4", "b8c6", "d1h5", "g8f6", "h5f7"});
-    const std::string mate = Board().Position();
+    Play({"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6"});
+    const std::string beforeMate = Board().Position();
+    Play({"h5f7"});
+    ASSERT_EQ(Panel("MsgBox").text(), "Mate!");
     Press(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(Board().Position(), mate);
-    EXPECT_EQ(Panel("MsgBox").text(), "Mate!");
+    EXPECT_EQ(Board().Position(), beforeMate);
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+
+    ASSERT_TRUE(MoveBackwardOffered());
+    Board().OnCalculationFailed(&Board(), None, None);
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Board().Position(), beforeMate);
 }
 
 // A command that changes the position ends a drag begun before it quietly: the piece is not

@@ -20,7 +20,7 @@ struct GameCase {
     const char* Message;
     QColor Color; // invalid: the button face
     const char* Side;
-    bool Running;
+    bool TakeBackOffered;
 };
 
 void PrintTo(const GameCase& game, std::ostream* out) {
@@ -38,7 +38,7 @@ protected:
         EXPECT_EQ(MsgBoxColor(), plain ? ButtonFace() : game.Color);
         EXPECT_EQ(MsgBoxTextColor(), plain ? Black : White);
         EXPECT_EQ(Panel("PlayBox").text(), game.Side);
-        EXPECT_EQ(MoveBackwardOffered(), game.Running);
+        EXPECT_EQ(MoveBackwardOffered(), game.TakeBackOffered);
     }
     // A step back in the move list shows whose move it was there; the last position shows the
     // outcome again.
@@ -54,8 +54,8 @@ protected:
 
 } // namespace
 
-// Each game ends on the second half-move or later, so that the take-back offer shows whether
-// the window still counts the game as running.
+// Each game ends on the second half-move or later, so that the take-back offer shows; it
+// stays after the end of the game.
 TEST_P(StatusPanelTest, MovesOnTheBoardShowInThePanels) {
     const GameCase& game = GetParam();
     SetUpPosition(game.Fen);
@@ -91,15 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "White plays",
                  true},
-        GameCase{
-            "Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "Black wins", false},
+        GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "Black wins", true},
         GameCase{"WhiteMates",
                  Start,
                  {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"},
                  "Mate!",
                  Red,
                  "White wins",
-                 false},
+                 true},
         // A mate with two knights' worth of material on the board is still won.
         GameCase{"MateWithoutMatingMaterial",
                  "k7/8/1Kn1N3/8/8/8/8/8 b - - 0 1",
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "No Mating Material!",
                  Red,
                  "White wins",
-                 false},
+                 true},
         // Announced, but play goes on, and so may a take-back.
         GameCase{"NoMatingMaterial",
                  "4k3/8/8/8/7p/8/8/4K1N1 b - - 0 1",
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Threefold Position",
                  Green,
                  "Draw",
-                 false},
+                 true},
         // Nothing is announced of a stalemate, but the outcome is named.
         GameCase{
             "StaleMate", "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1", {"h7h8", "g4g6"}, "", {}, "Draw", true}),

@@ -402,7 +402,7 @@ TEST(EngineControl, DestroyingTheBoardWhileTheEngineWorksCallsNothingBack) {
 
 // The custom engine, Black here: the board asks the host for the move only after the user's
 // move, again after every event and timer tick while the move is refused, and not once more
-// after a halt.
+// after a halt. Its timer runs only while the move is awaited.
 TEST(EngineControl, CustomEngineIsAskedAfterTheUsersMoveUntilItsMoveIsMade) {
     TChessBrd board;
     board.SetCustomEngine(true);
@@ -422,9 +422,12 @@ TEST(EngineControl, CustomEngineIsAskedAfterTheUsersMoveUntilItsMoveIsMade) {
     board.update();
     PumpFor(600);
     EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(board.Arbiter().Polling());
 
     EXPECT_TRUE(board.MoveFromDrop(E2, E4));
+    EXPECT_TRUE(board.Arbiter().Polling());
     ASSERT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }));
+    EXPECT_FALSE(board.Arbiter().Polling());
     EXPECT_EQ(asked, 3);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0], std::make_pair(None, None));

@@ -4,6 +4,7 @@
 // searches if the computer is to move, hands the move to the board together with the position
 // it searched, and ends the cycle with the board's TurnDone.
 
+#include "ChessBrd/arbiter/EngineTurn.h"
 #include "ChessBrd/engine/Beginner.h"
 #include "ChessBrd/engine/ChessEngine.h"
 #include "platform/Thread.h"
@@ -13,21 +14,9 @@
 #include <mutex>
 #include <optional>
 
-// What the board hands the worker when the computer's turn may start: a copy of its position
-// and how to search it.
-struct EngineTask {
-    EnginePosition Position;
-    bool ComputerToMove = false;
-    int Depth = 1;
-    // Plays as the beginner, who looks one move ahead, instead of searching to Depth.
-    bool Beginner = false;
+// The arbiter's turn, with the priority the worker searches at.
+struct EngineTask : EngineTurn {
     TThreadPriority Priority = tpNormal;
-};
-
-// How far the running search has got: the depths it has finished, out of the depth it seeks.
-struct EngineProgress {
-    int DepthDone = 0;
-    int Depth = 0;
 };
 
 class TChessThread : public TThread, public TChessEngine {

@@ -138,8 +138,8 @@ void TChessBrd::ClickedAt(int x, int y) {
 
 // Only a piece of the side to move, when that side is the user's and has a move.
 bool TChessBrd::CanMark(Square square) const {
-    return square != None && ColorOfPiece(square) == (WhiteToMove() ? 1 : 0) && !ComputerToMove() &&
-           HasLegalMove();
+    return square != None && ColorOfPiece(square) == (WhiteToMove() ? 1 : 0) &&
+           !FArbiter.ComputerToMove() && HasLegalMove();
 }
 
 void TChessBrd::Mark(Square square) {

@@ -1,6 +1,5 @@
 #include "ChessBrd/ChessBrd.h"
 #include "platform/ImageList.h"
-#include "platform/Timer.h"
 
 #include <algorithm>
 
@@ -63,9 +62,7 @@ bool TChessBrd::PieceImagesOutOfDate() const {
 void TChessBrd::FinishFirstPaint() {
     FirstPaintDone = true;
     StartComputerTurn();
-    Timer->OnTimer = [this] { TimerTick(); };
-    Timer->SetInterval(500);
-    Timer->SetEnabled(true);
+    StartPolling();
 }
 
 QRect TChessBrd::SquareArea() const {
