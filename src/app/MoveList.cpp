@@ -36,7 +36,7 @@ void TMoveList::CatchUp() {
 }
 
 Ply TMoveList::ShownPly() const {
-    return PlyOf(Board.ShownMove(), Board.ShownWhite());
+    return Board.Game().ShownPly();
 }
 
 // At the first position no move is selected.

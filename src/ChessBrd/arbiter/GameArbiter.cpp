@@ -10,9 +10,8 @@ TArbiterObserver Nobody;
 // The placements on record before the current one, which the game's repetition test counts.
 std::vector<EnginePosition::PlacementLetters> EarlierPlacements(const TChessGame& game) {
     std::vector<EnginePosition::PlacementLetters> earlier;
-    const Ply current = PlyOf(game.CurrentMove(), game.WhiteToMove());
-    for (Ply ply = PlyOf(game.FirstMove(), game.FirstWhite()); ply < current; ++ply) {
-        const std::string& placement = game.RecordEntry(MoveOfPly(ply), WhiteOfPly(ply)).Placement;
+    for (Ply ply = game.FirstPly(); ply < game.CurrentPly(); ++ply) {
+        const std::string& placement = game.RecordEntry(ply).Placement;
         if (placement.size() != EnginePosition::PlacementLetters().size())
             continue; // never written
         earlier.emplace_back();
@@ -359,9 +358,8 @@ void TGameArbiter::SeatUser(bool white) {
 // Never from the first move of the game; otherwise when a position with the user to move lies
 // before the one on show.
 bool TGameArbiter::CanTakeBack() const {
-    const Ply first = PlyOf(FGame.FirstMove(), FGame.FirstWhite());
-    const Ply firstOfUser = first + (FGame.FirstWhite() == FUserPlaysWhite ? 0 : 1);
-    return FGame.ShownMove() != 1 && firstOfUser < PlyOf(FGame.ShownMove(), FGame.ShownWhite());
+    const Ply firstOfUser = FGame.FirstPly() + (FGame.FirstWhite() == FUserPlaysWhite ? 0 : 1);
+    return FGame.ShownMove() != 1 && firstOfUser < FGame.ShownPly();
 }
 
 // Back to a position with the user to move: the user's last move alone while the computer has
@@ -379,8 +377,7 @@ void TGameArbiter::TakeBack() {
 }
 
 bool TGameArbiter::CanReplay() const {
-    return UsersTurn() && PlyOf(FGame.ShownMove(), FGame.ShownWhite()) <
-                              PlyOf(FGame.LastMove(), FGame.LastWhite());
+    return UsersTurn() && FGame.ShownPly() < FGame.LastPly();
 }
 
 // The user's move and the computer's answer, as a take-back left them; a replay that reaches

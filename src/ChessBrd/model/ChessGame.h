@@ -66,6 +66,8 @@ public:
     Ply FirstPly() const { return FFirstPly; }
     Ply LastPly() const { return FLastPly; }
     Ply ShownPly() const { return FShownPly; }
+    // The position on the board: its full-move number and side to move.
+    Ply CurrentPly() const { return PlyOf(FCurrentMove, FWhiteToMove); }
     // The record entry of the position (move, side); an entry never written reads empty.
     const MoveInfo& RecordEntry(int move, bool white) const;
     const MoveInfo& RecordEntry(Ply ply) const;
@@ -131,7 +133,6 @@ private:
     Square CapturableEnPassant(Square enPassant) const;
 
     // Record.
-    Ply CurrentPly() const { return PlyOf(FCurrentMove, FWhiteToMove); }
     // Where the entry of the ply lies in GameRecord; negative before the first position.
     std::int64_t RecordIndex(Ply ply) const { return ply - FFirstPly; }
     MoveInfo& MutableRecordEntry(Ply ply);
