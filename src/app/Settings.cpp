@@ -15,6 +15,8 @@ const char SideKey[] = "Game/UserPlaysWhite";
 const char PositionKey[] = "Window/Position";
 const char SizeKey[] = "Window/Size";
 const char AboutKey[] = "Start/AboutShown";
+const char EnginesKey[] = "Opponent/AddedEngines";
+const char OpponentKey[] = "Opponent/Program";
 
 // A settings file keeps Booleans as the words true and false; anything else is damage.
 bool ReadBool(const QSettings& store, const char* key, bool fallback) {
@@ -47,6 +49,8 @@ TSettings TSettings::Load(QSettings& store) {
     settings.SearchDepth = ReadDepth(store, settings.SearchDepth);
     settings.UserPlaysWhite = ReadBool(store, SideKey, settings.UserPlaysWhite);
     settings.AboutShown = ReadBool(store, AboutKey, settings.AboutShown);
+    settings.AddedEngines = store.value(EnginesKey).toStringList();
+    settings.Opponent = store.value(OpponentKey).toString();
     const QVariant position = store.value(PositionKey);
     const QVariant size = store.value(SizeKey);
     if (position.typeId() == QMetaType::QPoint && IsWindowSize(size)) {
@@ -60,6 +64,8 @@ void TSettings::Save(QSettings& store) const {
     store.setValue(DepthKey, SearchDepth);
     store.setValue(SideKey, UserPlaysWhite);
     store.setValue(AboutKey, AboutShown);
+    store.setValue(EnginesKey, AddedEngines);
+    store.setValue(OpponentKey, Opponent);
     if (WindowSize.isValid()) {
         store.setValue(PositionKey, WindowPosition);
         store.setValue(SizeKey, WindowSize);
