@@ -129,6 +129,20 @@ TEST_F(OpponentTest, AnotherEngineAnswersAsTheBuiltInOneDoes) {
     EXPECT_FALSE(Board().Thinking());
 }
 
+// The search that a new game halts still answers, for the position it was given; that answer
+// counts for nothing, and the engine plays on as White in the new game.
+TEST_F(OpponentTest, AHaltedSearchsLateAnswerIsIgnored) {
+    ResumeWith(Engine("kortalo_uci.sh"));
+    PlayAndAwaitAnswer(E2, E4);
+    ASSERT_TRUE(Board().MoveFromDrop(D2, D4));
+    ASSERT_TRUE(Board().Thinking());
+    Item("NewGameAsBlack1").trigger();
+    ASSERT_TRUE(PumpUntil([&] { return !Board().WhiteToMove() && !Board().Thinking(); }));
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_EQ(Told().filter("go movetime").size(), 3) << Told().join("|").toStdString();
+}
+
 // The five levels set the engine's UCI_Elo, shown in the menu; the Beginner is the built-in
 // engine's, and a new game stops the engine's search.
 TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
