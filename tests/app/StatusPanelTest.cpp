@@ -167,7 +167,7 @@ TEST_F(MainWindowFixture, StatusTextsFitTheirPanels) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> texts{
         {"MsgBox",
          {"Check!", "Mate!", "Illegal Move!", "No Mating Material!", "Threefold Position",
-          "Error: calculation next move failed!"}},
+          "Error: calculation next move failed!", "Engine failed: stockfish \u2014 Kortalo plays"}},
         {"PlayBox", {"White plays", "Black plays"}},
     };
     for (const auto& [name, captions] : texts) {
