@@ -2,12 +2,14 @@
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/model/Fen.h"
+#include "ChessBrd/uci/UciPosition.h"
 
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -151,7 +153,7 @@ void TUciEngineRunner::Search(const EngineTurn& turn) {
         SendStrength();
     Searched = turn.Position;
     SearchedFen = FenOfGame(Game);
-    Send(QString("position fen %1").arg(QString::fromStdString(SearchedFen)));
+    Send(QString::fromStdString(UciPositionCommand(Game)));
     Send(QString("go movetime %1").arg(MoveTime));
     Searching = true;
     DepthDone = 0;
