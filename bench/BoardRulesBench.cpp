@@ -6,20 +6,15 @@
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/model/Fen.h"
+#include "support/FenSetUp.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TChessGame GameAt(const char* fen) {
-    TChessGame game;
-    SetUpGameFromFen(game, fen);
-    return game;
-}
-
 void BM_BoardJudgesEverySquarePair(benchmark::State& state) {
     const TChessGame game =
-        GameAt("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
+        GameFromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
     for (auto _ : state) {
         int legal = 0;
         for (int from = A8; from <= H1; ++from)
@@ -31,7 +26,7 @@ void BM_BoardJudgesEverySquarePair(benchmark::State& state) {
 BENCHMARK(BM_BoardJudgesEverySquarePair);
 
 void BM_BoardHasNoLegalMove(benchmark::State& state) {
-    const TChessGame game = GameAt("k7/8/1Q6/8/8/8/8/4K3 b - -");
+    const TChessGame game = GameFromFen("k7/8/1Q6/8/8/8/8/4K3 b - -");
     for (auto _ : state)
         benchmark::DoNotOptimize(game.HasLegalMove());
 }

@@ -3,6 +3,7 @@
 
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/model/Fen.h"
+#include "support/FenSetUp.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,14 +44,6 @@ long VoluntarySwitchesOfAllThreads() {
     return total;
 }
 
-void SetUpFen(TChessBrd& board, const char* fen) {
-    const std::optional<FenPosition> position = ParseFen(fen);
-    board.SetPosition(position->Placement);
-    board.SetWhiteToMove(position->WhiteToMove);
-    board.SetCastlingAllowed(position->Castling);
-    board.SetEnPassant(position->EnPassant);
-}
-
 // Runs the event loop until the condition holds, sleeping while there is nothing to do.
 template <typename Condition>
 void RunUntil(Condition condition) {
@@ -83,7 +76,7 @@ void BM_WindowTickGapDuringSearch(benchmark::State& state) {
     for (auto _ : state) {
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpFen(board, Middlegame);
+        SetUpBoardFromFen(board, Middlegame);
         board.SetSearchDepth(6);
         PaintFirstTime(board);
         bool moved = false;
@@ -139,7 +132,7 @@ BENCHMARK(BM_IdleWhileTheUserIsToMove)->Unit(benchmark::kMillisecond)->Iteration
 void BM_IdleAfterTheComputerIsMated(benchmark::State& state) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpFen(board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    SetUpBoardFromFen(board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
     board.SetSearchDepth(2);
     PaintFirstTime(board);
     bool mated = false;

@@ -37,6 +37,49 @@ void BM_PaintFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullRepaint)->Unit(benchmark::kMicrosecond);
 
+// A maximised window's board, about 1000 pixels square, its pieces at the squares' size.
+void BM_PaintFullRepaintMaximised(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    board.SetFitToWidget(true);
+    board.resize(1000, 1000);
+    board.Paint();
+    for (auto _ : state)
+        board.Paint();
+    LabelWithRatio(state, board);
+}
+BENCHMARK(BM_PaintFullRepaintMaximised)->Unit(benchmark::kMicrosecond);
+
+// The same size on a board that its host sizes by its squares: the pieces keep the set's 40
+// pixels, as every board's did before boards grew with their windows.
+void BM_PaintFullRepaintLargeHostBoard(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    board.SetSizeOfSquare(119);
+    board.SetHeight(board.Width());
+    board.Paint();
+    for (auto _ : state)
+        board.Paint();
+    LabelWithRatio(state, board);
+}
+BENCHMARK(BM_PaintFullRepaintLargeHostBoard)->Unit(benchmark::kMicrosecond);
+
+// A step of the user's resizing near the maximised size: each repaint finds squares one pixel
+// larger or smaller and draws the pieces for them.
+void BM_PaintResizeStepMaximised(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    board.SetFitToWidget(true);
+    int side = 1000;
+    for (auto _ : state) {
+        side = side == 1000 ? 992 : 1000;
+        board.resize(side, side);
+        board.Paint();
+    }
+    LabelWithRatio(state, board);
+}
+BENCHMARK(BM_PaintResizeStepMaximised)->Unit(benchmark::kMillisecond);
+
 // What a move from e2 to e4 redraws: both squares, the piece on its new square, the grid.
 void BM_PaintMoveRedraw(benchmark::State& state) {
     TBenchBoard board;

@@ -8,7 +8,7 @@ packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts
 if [[ "${1:-game}" == test ]]; then
     packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps
                imagemagick stockfish pgn-extract clang-format clang libclang-rt-dev desktop-file-utils
-               appstream dpkg-dev)
+               appstream dpkg-dev python3-pyatspi at-spi2-core dbus-x11)
 fi
 
 missing=()

@@ -1,4 +1,5 @@
 #include "BoardPerft.h"
+#include "ChessBrd/model/Fen.h"
 #include "Commands.h"
 
 #include <cstdio>
@@ -26,7 +27,8 @@ int RunBoardDivide(const Arguments& arguments) {
     }
     TChessGame game;
     std::string problem;
-    if (!SetUpFen(game, arguments[0], &problem)) {
+    const std::string& fen = arguments[0];
+    if (!SetUpGameFromFen(game, fen == "startpos" ? StartFen : fen, problem)) {
         std::fprintf(stderr, "not a FEN position: %s: %s\n", arguments[0].c_str(), problem.c_str());
         return 2;
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-// Perft by the rules of chess: every square pair that IsLegalByRules accepts, made with
-// MakeMoveByRules and undone with MoveBack. A promotion becomes PromotionPiece only, so each
-// promoting from/to pair counts once.
+// Perft by the rules of chess: every move of the game's rules-only list, a promotion once for
+// each piece, made with MakeMoveByRules and undone with MoveBack.
 
 #include "ChessBrd/model/ChessGame.h"
 
@@ -11,17 +10,7 @@
 #include <utility>
 #include <vector>
 
-using BoardMove = std::pair<Square, Square>;
-
-// Starts the game afresh from the position of a FEN text ("startpos" for the start position);
-// false, with the game untouched and the reason in error if asked, when the text is no FEN of
-// a position a game can stand in.
-bool SetUpFen(TChessGame& game, const std::string& fen, std::string* error = nullptr);
 std::string BoardFen(const TChessGame& game);
-
-std::vector<BoardMove> BoardLegalMoves(const TChessGame& game);
-// "e2e4" for the move from E2 to E4.
-std::string MoveName(BoardMove move);
 
 std::uint64_t BoardPerft(TChessGame& game, int depth);
 // Each legal move at the root with the perft count below it, in Square order.

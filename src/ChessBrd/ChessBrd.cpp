@@ -1,6 +1,7 @@
 #include "ChessBrd/ChessBrd.h"
 
 #include "ChessBrd/handoff/EngineWorker.h"
+#include "ChessBrd/view/BoardAccessible.h"
 #include "platform/ImageList.h"
 #include "platform/Timer.h"
 
@@ -17,6 +18,11 @@ TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) 
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
     FGame.SetObserver(&GameView);
     FArbiter.SetObserver(&ArbiterView);
+    setAccessibleName("Chess board");
+    TBoardAccessible::Attach(*this);
+    MarkWatch.OnLost = [this] { Unmark(); };
+    // A change of the game moves the last move's marks, and takes away a mark made before it.
+    connect(this, &TChessBrd::GameChanged, this, &TChessBrd::Unmark);
     ResetGame();
     if (!IsDesigning())
         CreateEngine();

@@ -8,6 +8,7 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/view/MarkWatch.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
 #include "platform/Font.h"
@@ -213,6 +214,12 @@ public:
     void SetSquareLight(const TBitmap& value);
     bool WhiteOnTop() const { return FWhiteOnTop; }
     void SetWhiteOnTop(bool value);
+    // The board takes the largest whole-pixel squares that fit the control, centred in it, and
+    // its pieces are drawn at the squares' size; the host sizes the control, as a window's
+    // layout does. Off, the board sizes the control after its squares, and the pieces keep the
+    // piece set's size.
+    bool FitToWidget() const { return FFitToWidget; }
+    void SetFitToWidget(bool value);
 
     // ---- Mouse, animation and resizing ----
     bool AnimateMoves() const { return FAnimateMoves; }
@@ -229,6 +236,13 @@ public:
     // becoming PromotionPiece at once.
     bool AskPromotionPiece() const { return FAskPromotionPiece; }
     void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
+    // A click on a piece of the user's side to move marks it, and a click on one of its
+    // targets then plays it as a drop there would. The piece marked, None when there is none.
+    Square MarkedSquare() const { return FMarkedSquare; }
+    // The squares a marked or dragged piece may go to are shown: a dot on an empty square, a
+    // ring around a piece it can take.
+    bool ShowLegalMoves() const { return FShowLegalMoves; }
+    void SetShowLegalMoves(bool value);
 
     // ---- The arbiter: who plays, take-back and replay for a host that seats a user ----
     TGameArbiter& Arbiter() { return FArbiter; }
@@ -279,6 +293,7 @@ protected:
     void DragDrop(TObject* source, int x, int y) override;
     void DragCanceled() override;
     void DragLost() override;
+    void ClickedAt(int x, int y) override;
     // Runs the custom-engine check after the inherited handling of every event.
     bool event(QEvent* event) override;
 
@@ -294,11 +309,18 @@ private:
     void BuildPieceImages();
     void LoadBuiltInPieceSet();
     void ApplySizeRule();
+    void FitBoardToControl();
+    bool PieceImagesOutOfDate() const;
+    int PieceImageSizeWanted() const;
+    TBitmap BuiltInPieceSetFor(int devicePixels) const;
+    void PaintOutsideBoard(TCanvas& canvas);
     void FinishFirstPaint();
     void DrawCoordinates(TCanvas& canvas);
     void PaintSquaresOfColor(TCanvas& canvas, bool light);
     void FillWithSquareLook(TCanvas& canvas, bool light);
     QRect SquareArea() const;
+    // The border and the squares within the control.
+    QRect BoardRect() const;
     QRect CellRect(Square square) const;
     std::array<QLine, 14> GridLines() const;
 
@@ -310,12 +332,32 @@ private:
     QImage PieceImageOf(char piece) const;
     void DragPieceImageTo(int x, int y);
     void PutDraggedPieceBack();
+    bool DropAllowed(Square from, Square to) const;
+    // A drop and a click on a target end here alike.
+    void PlayDrop(Square from, Square to);
+    bool CanMark(Square square) const;
+    void Mark(Square square);
+    void Unmark();
     bool InResizeCorner(int x, int y) const;
     void ResizeTowards(int x, int y);
     // The drop of a pawn on its last rank, when the user is asked: the move is made once the
     // piece is picked, and the pawn goes back when the choice is cancelled.
     bool OfferPromotionChoice(Square oldSq, Square newSq);
     void PlayChosenPromotion(int option);
+
+    // ---- Marks: the last move, the marked or dragged piece and its targets ----
+    enum SquareMark : std::uint8_t { LastMoveMark = 1, HeldMark = 2, TargetMark = 4 };
+    using BoardMarks = std::array<std::uint8_t, 65>;
+    Move LastMoveOnShow() const;
+    Square HeldSquare() const;
+    bool PieceInHand(Square square) const;
+    BoardMarks WantedMarks() const;
+    // Repaints the squares whose marks have changed.
+    void RefreshMarks();
+    void DrawMarks(TCanvas& canvas);
+    void DrawSquareMarks(TCanvas& canvas, Square square);
+    void DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) const;
+    void DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) const;
 
     // ---- Animation ----
     void AnimateMove(Square from, Square to, int delay);
@@ -356,6 +398,7 @@ private:
     TBitmap FSquareDark;
     TBitmap FSquareLight;
     bool FWhiteOnTop = false;
+    bool FFitToWidget = false;
     TBitmap BuiltInPieceSet;
     std::unique_ptr<TImageList> PieceImages;
     int FPieceImageSize = 40;
@@ -376,4 +419,8 @@ private:
     TDragImage DragImage;             // the dragged or sliding piece
     bool FAskPromotionPiece = false;
     TPictureChooser* PromotionChooser = nullptr; // a child widget, made at the first choice
+    Square FMarkedSquare = None;
+    bool FShowLegalMoves = true;
+    BoardMarks ShownMarks{}; // as drawn
+    TMarkWatch MarkWatch{*this};
 };

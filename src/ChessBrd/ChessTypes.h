@@ -71,16 +71,6 @@ inline constexpr CastlingMove CastlingMoves[] = {
     {BlackQueenSide, 'k', 'r', E8, C8, A8, D8, {B8, C8, D8}},
 };
 
-// One position of the game record and the move played from it.
-struct MoveInfo {
-    std::string Placement;
-    CastleSet Castling;
-    Square FromSq = None;
-    Square ToSq = None;
-    Square EnPassantSq = None;
-    int HalfMoveClock = 0;
-};
-
 inline constexpr char StartPlacement[] = "rnbqkbnrpppppppp"
                                          "                "
                                          "                "

@@ -15,6 +15,8 @@ const char SideKey[] = "Game/UserPlaysWhite";
 const char PositionKey[] = "Window/Position";
 const char SizeKey[] = "Window/Size";
 const char AboutKey[] = "Start/AboutShown";
+const char LegalMovesKey[] = "View/ShowLegalMoves";
+const char MoveListKey[] = "View/MoveListShown";
 const char EnginesKey[] = "Opponent/AddedEngines";
 const char OpponentKey[] = "Opponent/Program";
 
@@ -49,6 +51,8 @@ TSettings TSettings::Load(QSettings& store) {
     settings.SearchDepth = ReadDepth(store, settings.SearchDepth);
     settings.UserPlaysWhite = ReadBool(store, SideKey, settings.UserPlaysWhite);
     settings.AboutShown = ReadBool(store, AboutKey, settings.AboutShown);
+    settings.ShowLegalMoves = ReadBool(store, LegalMovesKey, settings.ShowLegalMoves);
+    settings.MoveListShown = ReadBool(store, MoveListKey, settings.MoveListShown);
     settings.AddedEngines = store.value(EnginesKey).toStringList();
     settings.Opponent = store.value(OpponentKey).toString();
     const QVariant position = store.value(PositionKey);
@@ -64,6 +68,8 @@ void TSettings::Save(QSettings& store) const {
     store.setValue(DepthKey, SearchDepth);
     store.setValue(SideKey, UserPlaysWhite);
     store.setValue(AboutKey, AboutShown);
+    store.setValue(LegalMovesKey, ShowLegalMoves);
+    store.setValue(MoveListKey, MoveListShown);
     store.setValue(EnginesKey, AddedEngines);
     store.setValue(OpponentKey, Opponent);
     if (WindowSize.isValid()) {

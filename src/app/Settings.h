@@ -22,6 +22,8 @@ public:
     QPoint WindowPosition;
     QSize WindowSize;
     bool AboutShown = false;
+    bool ShowLegalMoves = true;
+    bool MoveListShown = true;
     // The engines the user added, by their program files, and the program of the one chosen to
     // play; empty for the built-in engine.
     QStringList AddedEngines;

@@ -6,6 +6,7 @@
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "Maker.h"
+#include "MoveList.h"
 #include "ThinkingDisplay.h"
 #include "UciEngines.h"
 #include "WindowPlacement.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +41,13 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     setFont(FormFont());
     ApplyBoardSettings();
     ThinkingShown = std::make_unique<TThinkingDisplay>(*Layout->ChessBrd1, *Layout->ThinkingBar);
+    PlaceMoveList();
     ConnectBoardEvents();
     ConnectCommands();
+    // The controls take their places at once, as before the window had layouts, and the window
+    // its smallest size that holds them.
+    layout()->activate();
+    centralWidget()->layout()->activate();
     CentreOnScreen(this);
     FormCreate();
 }
@@ -53,6 +60,8 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
     Choices = TSettings::Load(*Store);
     BuildOpponentMenu();
     SelectLevelOfDepth(Choices.SearchDepth);
+    Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
+    Layout->MoveList1->setChecked(Choices.MoveListShown);
     if (const std::optional<TChessGame> game = Keeper->Restore())
         ShowGame(*game, Choices.UserPlaysWhite);
     else
@@ -116,6 +125,7 @@ void TFMain::ApplyBoardSettings() {
     board->SetWhiteToMove(true);
     board->SetThinkingPriority(tpNormal);
     board->SetAskPromotionPiece(true);
+    board->SetFitToWidget(true);
     board->EndLoading();
 }
 
@@ -124,6 +134,7 @@ void TFMain::ConnectBoardEvents() {
     board->OnLegalMove = std::bind_front(&TFMain::ChessBrd1LegalMove, this);
     board->OnCheck = std::bind_front(&TFMain::ChessBrd1Check, this);
     board->OnMate = std::bind_front(&TFMain::ChessBrd1Mate, this);
+    board->OnStaleMate = std::bind_front(&TFMain::ChessBrd1StaleMate, this);
     board->OnIllegalMove = std::bind_front(&TFMain::ChessBrd1IllegalMove, this);
     board->OnNoMatingMaterial = std::bind_front(&TFMain::ChessBrd1NoMatingMaterial, this);
     board->OnThreefoldPosition = std::bind_front(&TFMain::ChessBrd1ThreefoldPosition, this);
@@ -152,18 +163,30 @@ void TFMain::ConnectCommands() {
     connect(Layout->AddEngine1, &QAction::triggered, this, &TFMain::AddEngine1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
+    connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
+    connect(Layout->MoveList1, &QAction::toggled, this, &TFMain::MoveList1Click);
+    connect(Layout->FlipBoard1, &QAction::triggered, this, &TFMain::FlipBoard1Click);
+    connect(MoveList, &TMoveList::PositionChosen, this, &TFMain::ShowChosenPosition);
     connect(Layout->Label2, &TClickLabel::Clicked, this, &TFMain::Medium1Click);
     for (TClickLabel* link : {Layout->Panel3, Layout->Image1, Layout->Label3})
         connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
 }
 
+// The list holds the keyboard's focus from the start: the board takes none, so the list's keys
+// work while the user plays on the board.
+void TFMain::PlaceMoveList() {
+    MoveList = new TMoveList(*Layout->ChessBrd1, Layout->MoveListArea);
+    auto* column = new QVBoxLayout(Layout->MoveListArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(MoveList);
+    MoveList->setFocus();
+}
+
 // The stored size is the outer one: the window manager's frame comes off the client area,
-// but never so much that the controls no longer fit.
+// but never so much that the controls, the board at its smallest among them, no longer fit.
 void TFMain::FitOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QRect controls = Layout->centralwidget->childrenRect();
-    const QSize needed(controls.right() + 1 + controls.left(),
-                       menuBar()->height() + controls.bottom() + 1 + controls.left());
+    const QSize needed = minimumSizeHint();
     if (PlaceAsKept(frame, needed))
         return;
     resize((OuterSize - frame).expandedTo(needed));
@@ -276,6 +299,7 @@ void TFMain::PlayOn(bool userPlaysWhite) {
 
 void TFMain::ShowGameGoingOn(bool whiteToMove) {
     ClearMessage();
+    Outcome.clear();
     ShowSideToMove(whiteToMove);
     GameRunning = true;
 }
@@ -293,6 +317,7 @@ void TFMain::ShowGame(const TChessGame& game, bool userPlaysWhite) {
 
 void TFMain::StartGame(bool userPlaysWhite) {
     ClearMessage();
+    Outcome.clear();
     Opened.reset();
     Layout->ChessBrd1->Arbiter().StartGame(userPlaysWhite);
     KeepUsersSide(userPlaysWhite);
@@ -608,11 +633,46 @@ void TFMain::About1Click() {
     dialog.exec();
 }
 
+void TFMain::ShowLegalMoves1Click(bool checked) {
+    Layout->ChessBrd1->SetShowLegalMoves(checked);
+    Choices.ShowLegalMoves = checked;
+    SaveSettings();
+}
+
 void TFMain::Label3Click() {
     OpenMakerWebPage();
 }
 
+void TFMain::MoveList1Click(bool shown) {
+    Layout->MoveListArea->setVisible(shown);
+    Choices.MoveListShown = shown;
+    SaveSettings();
+}
+
+void TFMain::FlipBoard1Click() {
+    Layout->ChessBrd1->SetWhiteOnTop(!Layout->ChessBrd1->WhiteOnTop());
+}
+
+// The board halts the computer to show another position, and it waits while an earlier one is
+// on show: a move made there replaces the rest of the record, and the game goes on from it.
+// Back at the last position, the computer goes on if it is to move.
+void TFMain::ShowChosenPosition(int move, bool white) {
+    TChessBrd& board = *Layout->ChessBrd1;
+    if (!board.GoToPosition(move, white))
+        return;
+    ClearMessage();
+    ShowSideToMove();
+    if (LastPositionShown())
+        board.StartComputerTurn();
+}
+
+bool TFMain::LastPositionShown() const {
+    const TChessBrd& board = *Layout->ChessBrd1;
+    return board.ShownMove() == board.LastMove() && board.ShownWhite() == board.LastWhite();
+}
+
 void TFMain::ChessBrd1LegalMove(TObject*, Square, Square) {
+    Outcome.clear();
     ClearMessage();
     if (!EngineNote.isEmpty() && ComputerJustMoved())
         ShowMessage(ToQColor(clRed), ToQColor(clWhite), EngineNote);
@@ -627,20 +687,29 @@ void TFMain::ChessBrd1Check(TObject*, Square, Square) {
 
 void TFMain::ChessBrd1Mate(TObject*, Square, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Mate!");
-    Layout->PlayBox->clear();
+    ShowOutcome(Layout->ChessBrd1->WhiteToMove() ? "Black wins" : "White wins");
+}
+
+// Nothing is announced, and play may go on: the side to move has no move.
+void TFMain::ChessBrd1StaleMate(TObject*, Square, Square) {
+    ShowOutcome("Draw");
 }
 
 void TFMain::ChessBrd1IllegalMove(TObject*, Square) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "Illegal Move!");
 }
 
-// The board plays on after the announcement, so the take-back stays on offer.
+// The board plays on after the announcement, so the take-back stays on offer. A mate with too
+// little material left on the board is still won.
 void TFMain::ChessBrd1NoMatingMaterial(TObject*) {
     ShowMessage(ToQColor(clRed), ToQColor(clWhite), "No Mating Material!");
+    if (Outcome.isEmpty())
+        ShowOutcome("Draw");
 }
 
 void TFMain::ChessBrd1ThreefoldPosition(TObject*) {
     ShowMessage(ToQColor(clGreen), ToQColor(clWhite), "Threefold Position");
+    ShowOutcome("Draw");
 }
 
 void TFMain::ChessBrd1CalculationFailed(TObject*, Square, Square) {
@@ -661,9 +730,17 @@ void TFMain::ClearMessage() {
 }
 
 void TFMain::ShowSideToMove() {
-    ShowSideToMove(Layout->ChessBrd1->WhiteToMove());
+    if (LastPositionShown() && !Outcome.isEmpty())
+        Layout->PlayBox->setText(Outcome);
+    else
+        ShowSideToMove(Layout->ChessBrd1->WhiteToMove());
 }
 
 void TFMain::ShowSideToMove(bool whiteToMove) {
     Layout->PlayBox->setText(whiteToMove ? "White plays" : "Black plays");
+}
+
+void TFMain::ShowOutcome(const QString& outcome) {
+    Outcome = outcome;
+    Layout->PlayBox->setText(outcome);
 }

@@ -22,6 +22,7 @@ class QActionGroup;
 class QSettings;
 class TChessGame;
 class TGameKeeper;
+class TMoveList;
 class TThinkingDisplay;
 class TUciEngineRunner;
 
@@ -67,6 +68,7 @@ private:
     void ApplyBoardSettings();
     void ConnectBoardEvents();
     void ConnectCommands();
+    void PlaceMoveList();
     void FitOuterSize();
     bool PlaceAsKept(QSize frame, QSize needed);
     void SaveSettings();
@@ -98,7 +100,12 @@ private:
     void VeryDifficult1Click();
     void QuickHelp1Click();
     void About1Click();
+    void ShowLegalMoves1Click(bool checked);
     void Label3Click();
+    void MoveList1Click(bool shown);
+    void FlipBoard1Click();
+    void ShowChosenPosition(int move, bool white);
+    bool LastPositionShown() const;
     // The level items with the search depth of each, as the settings keep it.
     std::array<std::pair<QAction*, int>, 6> Levels() const;
     void SelectLevel(QAction* item);
@@ -127,14 +134,17 @@ private:
     void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1Check(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1Mate(TObject* Sender, Square oldSq, Square newSq);
+    void ChessBrd1StaleMate(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1IllegalMove(TObject* Sender, Square square);
     void ChessBrd1NoMatingMaterial(TObject* Sender);
     void ChessBrd1ThreefoldPosition(TObject* Sender);
     void ChessBrd1CalculationFailed(TObject* Sender, Square oldSq, Square newSq);
     void ShowMessage(const QColor& color, const QColor& textColor, const QString& caption);
     void ClearMessage();
+    // The side to move, or at the last position of a game that has ended, its outcome.
     void ShowSideToMove();
     void ShowSideToMove(bool whiteToMove);
+    void ShowOutcome(const QString& outcome);
     // No message, the side to move in the play panel, and the game running.
     void ShowGameGoingOn(bool whiteToMove);
     void ReportFileProblem(const QString& title, const QString& path, const QString& problem);
@@ -151,6 +161,10 @@ private:
 
     std::unique_ptr<Ui::TFMain> Layout;
     std::unique_ptr<TThinkingDisplay> ThinkingShown;
+    TMoveList* MoveList = nullptr;
+    // How the last move of the record ended the game ("White wins", "Draw"), empty while it
+    // goes on.
+    QString Outcome;
     QSize OuterSize;
     // False once the host's engine failed to calculate a move, until another game begins.
     bool GameRunning = false;

@@ -91,6 +91,16 @@ void TCanvas::FillClip() {
     FillRect(SurfaceRect());
 }
 
+void TCanvas::Ellipse(const QRect& rect) {
+    PaintOn(rect, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal inset = Pen.style() == Qt::NoPen ? 0 : Pen.widthF() / 2;
+        painter.setPen(Pen);
+        painter.setBrush(Brush());
+        painter.drawEllipse(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+    });
+}
+
 QRect TCanvas::LineBounds(std::span<const QLine> lines) const {
     QRect bounds;
     for (const QLine& line : lines)

@@ -50,6 +50,9 @@ public:
 
     void FillRect(const QRect& rect);
     void FillClip();
+    // An ellipse in the rectangle, its outline (the pen) inside it too, its inside filled with
+    // the brush; the edges are smoothed.
+    void Ellipse(const QRect& rect);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

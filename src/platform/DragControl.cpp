@@ -111,7 +111,8 @@ void TDragControl::Press(QMouseEvent* event, TShiftState extra) {
         return;
     PressPoint = GlobalPoint(event);
     PressButton = event->button();
-    ClickPending = *button == mbLeft && !extra.testFlag(ssDouble);
+    PressMayClick = *button == mbLeft;
+    ClickPending = PressMayClick && !extra.testFlag(ssDouble);
     if (FDragMode == dmAutomatic && *button == mbLeft)
         BeginDrag(false);
     const QPoint at = LocalPoint(event);
@@ -135,8 +136,10 @@ void TDragControl::mouseReleaseEvent(QMouseEvent* event) {
     if (!button)
         return;
     const QPoint at = LocalPoint(event);
-    const bool clicked = ClickPending && *button == mbLeft && rect().contains(at);
-    ClickPending = false;
+    const bool overThis = *button == mbLeft && rect().contains(at);
+    const bool clicked = ClickPending && overThis;
+    const bool clickedAt = PressMayClick && overThis;
+    ClickPending = PressMayClick = false;
     // Only the button that began a drag ends it; a drag that never passed the drag distance
     // stays a click.
     if (event->button() == DragButton) {
@@ -147,6 +150,8 @@ void TDragControl::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (clicked)
         Click();
+    if (clickedAt)
+        ClickedAt(at.x(), at.y());
     MouseUp(*button, ShiftOf(event), at.x(), at.y());
 }
 
@@ -210,7 +215,7 @@ bool TDragControl::PastDragDistance(QPoint position) const {
 
 void TDragControl::StartDrag() {
     State = DragState::Started;
-    ClickPending = false;
+    ClickPending = PressMayClick = false;
     QApplication::setOverrideCursor(crNoDrop);
     FireEvent(OnStartDrag, this);
 }
@@ -269,7 +274,7 @@ void TDragControl::LoseDrag() {
 
 // A pending drag ends silently; a release that still arrives is no click.
 void TDragControl::AbortDrag(void (TDragControl::*handler)()) {
-    ClickPending = false;
+    ClickPending = PressMayClick = false;
     if (State != DragState::Started) {
         EndDragState();
         return;

@@ -74,6 +74,10 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void Click();
     virtual void DblClick();
+    // A left press released over the control with no drag started or lost in between. Unlike
+    // Click, the second press of a double click counts too: two quick clicks on two places are
+    // two clicks there.
+    virtual void ClickedAt(int /*x*/, int /*y*/) {}
     // Accept arrives false; an assigned OnDragOver may set it.
     virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
     virtual void DragDrop(TObject* source, int x, int y);
@@ -116,6 +120,7 @@ private:
     Qt::MouseButton DragButton = Qt::NoButton;
     QPoint LastPointer;
     bool ClickPending = false;
+    bool PressMayClick = false;
     QPointer<TDragControl> Target;
     bool TargetAccepts = false;
 };

@@ -45,7 +45,7 @@ protected:
 TEST_F(DialogTest, QuickHelpAsksAndAnswersTheFiveQuestions) {
     TFHelp help;
     EXPECT_EQ(help.windowTitle(), "Quick Help");
-    ExpectFixedSize(help, {415, 215});
+    ExpectFixedSize(help, {415, 398});
     const std::vector<std::pair<bool, const char*>> lines{
         {true, "How to start the game?"},
         {false, "The white player starts the game. You are the white player. Everybody is "
@@ -66,6 +66,25 @@ TEST_F(DialogTest, QuickHelpAsksAndAnswersTheFiveQuestions) {
         ExpectTextFits(label);
     }
     ExpectEnterAccepts(help);
+}
+
+// Below the five questions, what this version adds, each with its keys.
+TEST_F(DialogTest, QuickHelpTellsWhatIsNew) {
+    TFHelp help;
+    QLabel& title = LabelOf(help, "Label11");
+    EXPECT_EQ(title.text(), "What is new?");
+    EXPECT_TRUE(title.font().bold());
+    QLabel& news = LabelOf(help, "Label12");
+    for (const char* told :
+         {"<Move List>", "<Left>, <Right>, <Home> or <End>", "replaces the rest",
+          "Click a piece and then", "<Show Legal Moves>", "last move", "<Ctrl><F>", "after the end",
+          "<Flip Board> or <Ctrl><T>", "grows with the window"})
+        EXPECT_TRUE(news.text().contains(told)) << told;
+    EXPECT_FALSE(news.font().bold());
+    for (QLabel* label : {&title, &news})
+        ExpectTextFits(*label);
+    EXPECT_GT(news.parentWidget()->geometry().top(),
+              LabelOf(help, "Label10").parentWidget()->geometry().bottom());
 }
 
 TEST_F(DialogTest, AboutTextsFitTheirLabelsAndTheTermsAreGreen) {

@@ -198,13 +198,13 @@ TEST_F(KeptGameTest, TheWindowComesBackWhereItWasWhereItFitsTheScreens) {
     for (const auto& row : rows) {
         QSettings store(PathOf("kortalo.conf"), QSettings::IniFormat);
         store.setValue("Window/Position", row.Position);
-        store.setValue("Window/Size", QSize(390, 520));
+        store.setValue("Window/Size", QSize(600, 560));
         store.setValue("Start/AboutShown", true);
         store.sync();
         TFMain window;
         Resume(window);
         ShowAndSettle(window);
         EXPECT_EQ(window.pos() == row.Position, row.Fits) << row.Position.x();
-        EXPECT_EQ(window.size() == QSize(390, 520), row.Fits) << row.Position.x();
+        EXPECT_EQ(window.size() == QSize(600, 560), row.Fits) << row.Position.x();
     }
 }

@@ -32,12 +32,15 @@ struct Kept {
     QPoint WindowPosition;
     QSize WindowSize;
     bool AboutShown;
+    bool ShowLegalMoves;
+    bool MoveListShown;
     bool operator==(const Kept&) const = default;
 };
 
 Kept Of(const TSettings& settings) {
-    return {settings.SearchDepth, settings.UserPlaysWhite, settings.WindowPosition,
-            settings.WindowSize, settings.AboutShown};
+    return {settings.SearchDepth,  settings.UserPlaysWhite, settings.WindowPosition,
+            settings.WindowSize,   settings.AboutShown,     settings.ShowLegalMoves,
+            settings.MoveListShown};
 }
 
 const Kept Defaults = Of(TSettings());
@@ -54,11 +57,13 @@ TEST_F(SettingsTest, WhatCannotBeReadGivesTheDefaults) {
         {"cut short", "[Game]\nSearchDepth=\nUserPlaysWhite=fa\n[Window]\nSize=@Size(3"},
         {"out of range",
          "[Game]\nSearchDepth=4\nUserPlaysWhite=2\n[Window]\nPosition=@Point(10 10)\n"
-         "Size=@Size(0 400)\n[Start]\nAboutShown=yes\n"},
+         "Size=@Size(0 400)\n[Start]\nAboutShown=yes\n[View]\nShowLegalMoves=0\n"
+         "MoveListShown=no\n"},
         {"too large", "[Game]\nSearchDepth=99999999999\n[Window]\nPosition=@Point(0 0)\n"
                       "Size=@Size(400 100000)\n"},
         {"wrong types", "[Game]\nSearchDepth=@Point(1 2)\nUserPlaysWhite=@Size(1 1)\n[Window]\n"
-                        "Position=10\nSize=true\n[Start]\nAboutShown=@Point(1 1)\n"},
+                        "Position=10\nSize=true\n[Start]\nAboutShown=@Point(1 1)\n"
+                        "[View]\nMoveListShown=@Size(1 1)\n"},
         {"a broken section", "[Game\nSearchDepth=5\n"},
     };
     EXPECT_EQ(Of(Load()), Defaults) << "missing";
@@ -90,6 +95,8 @@ TEST_F(SettingsTest, SavedSettingsReadBackAlsoOverADamagedFile) {
     chosen.WindowPosition = QPoint(-20, 30);
     chosen.WindowSize = QSize(500, 640);
     chosen.AboutShown = true;
+    chosen.ShowLegalMoves = false;
+    chosen.MoveListShown = false;
     for (const QByteArray& before : {QByteArray(), QByteArray("\x00\xff[Game\n=\x01", 10)}) {
         Write(before);
         {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -39,6 +40,16 @@ protected:
         EXPECT_EQ(Panel("PlayBox").text(), game.Side);
         EXPECT_EQ(MoveBackwardOffered(), game.TakeBackOffered);
     }
+    // A step back in the move list shows whose move it was there; the last position shows the
+    // outcome again.
+    void ExpectReviewShowsTheSideToMoveThenTheOutcome(const GameCase& game) {
+        auto& list = Find<QWidget>("MoveList");
+        QTest::keyClick(&list, Qt::Key_Left);
+        EXPECT_EQ(Panel("PlayBox").text(), Board().WhiteToMove() ? "White plays" : "Black plays");
+        EXPECT_EQ(Panel("MsgBox").text(), "");
+        QTest::keyClick(&list, Qt::Key_End);
+        EXPECT_EQ(Panel("PlayBox").text(), game.Side);
+    }
 };
 
 } // namespace
@@ -50,6 +61,7 @@ TEST_P(StatusPanelTest, MovesOnTheBoardShowInThePanels) {
     SetUpPosition(game.Fen);
     Play(game.Moves);
     ExpectPanelsShow(game);
+    ExpectReviewShowsTheSideToMoveThenTheOutcome(game);
 }
 
 // The same game saved and opened again shows what its last move showed when it was played.
@@ -64,6 +76,7 @@ TEST_P(StatusPanelTest, TheGameOpenedFromItsFileShowsInThePanelsAsWhenPlayed) {
 
     ASSERT_TRUE(Window.OpenGameFile(path));
     ExpectPanelsShow(game);
+    ExpectReviewShowsTheSideToMoveThenTheOutcome(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,30 +91,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "White plays",
                  true},
-        GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "", true},
+        GameCase{"Mate", Start, {"f2f3", "e7e5", "g2g4", "d8h4"}, "Mate!", Red, "Black wins", true},
+        GameCase{"WhiteMates",
+                 Start,
+                 {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"},
+                 "Mate!",
+                 Red,
+                 "White wins",
+                 true},
+        // A mate with two knights' worth of material on the board is still won.
+        GameCase{"MateWithoutMatingMaterial",
+                 "k7/8/1Kn1N3/8/8/8/8/8 b - - 0 1",
+                 {"c6b8", "e6c7"},
+                 "No Mating Material!",
+                 Red,
+                 "White wins",
+                 true},
         // Announced, but play goes on, and so may a take-back.
         GameCase{"NoMatingMaterial",
                  "4k3/8/8/8/7p/8/8/4K1N1 b - - 0 1",
                  {"h4h3", "g1h3"},
                  "No Mating Material!",
                  Red,
-                 "Black plays",
+                 "Draw",
                  true},
         GameCase{"ThreefoldPosition",
                  Start,
                  {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
                  "Threefold Position",
                  Green,
-                 "White plays",
+                 "Draw",
                  true},
-        // The window leaves stalemate to the board: nothing is announced and play may go on.
-        GameCase{"StaleMate",
-                 "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1",
-                 {"h7h8", "g4g6"},
-                 "",
-                 {},
-                 "Black plays",
-                 true}),
+        // Nothing is announced of a stalemate, but the outcome is named.
+        GameCase{
+            "StaleMate", "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1", {"h7h8", "g4g6"}, "", {}, "Draw", true}),
     [](const testing::TestParamInfo<GameCase>& info) { return info.param.Name; });
 
 TEST_F(MainWindowFixture, StartsWithAnEmptyMessageAndWhiteToPlay) {
@@ -168,7 +191,7 @@ TEST_F(MainWindowFixture, StatusTextsFitTheirPanels) {
         {"MsgBox",
          {"Check!", "Mate!", "Illegal Move!", "No Mating Material!", "Threefold Position",
           "Error: calculation next move failed!", "Engine failed: stockfish \u2014 Kortalo plays"}},
-        {"PlayBox", {"White plays", "Black plays"}},
+        {"PlayBox", {"White plays", "Black plays", "White wins", "Black wins", "Draw"}},
     };
     for (const auto& [name, captions] : texts) {
         QLabel& panel = Panel(name);

@@ -14,6 +14,7 @@ protected:
 // It is asked after the user's move, and again after each message and each tick of the poll
 // clock while its move is refused; the clock runs only while it waits.
 TEST_F(CustomEngineSeat, IsAskedUntilItsMoveIsMadeWhileTheClockRuns) {
+    EXPECT_EQ(Arbiter.SeatOf(false), TSeat::CustomEngine);
     EXPECT_FALSE(Clock.Running);
     Arbiter.CheckCustomEngine();
     Arbiter.Poll();

@@ -12,8 +12,8 @@ TEST_F(Seats, TheComputerPlaysTheSideTheUserLeaves) {
         const int turnsBefore = Host.TurnsStarted;
         Arbiter.StartGame(userWhite);
         EXPECT_EQ(Host.UserWhite, userWhite);
-        EXPECT_EQ(Arbiter.ComputerPlaysWhite(), !userWhite);
-        EXPECT_EQ(Arbiter.ComputerPlaysBlack(), userWhite);
+        EXPECT_EQ(Arbiter.SeatOf(userWhite), TSeat::User);
+        EXPECT_EQ(Arbiter.SeatOf(!userWhite), TSeat::Engine);
         EXPECT_EQ(Engine->Turns.back().ComputerToMove, !userWhite);
         EXPECT_EQ(Host.TurnsStarted - turnsBefore, userWhite ? 0 : 1);
         if (!userWhite) {

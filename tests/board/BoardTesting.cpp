@@ -22,27 +22,12 @@ void EventLog::Add(const std::string& name) {
     Record(name, Board.Position());
 }
 
-// Through the board's properties, as a host sets a position up, so that the board's answers to
-// any position can be tested, one that no game reaches included.
-bool SetUpFen(TChessBrd& board, const std::string& fen) {
-    const std::optional<FenPosition> position = ParseFen(fen == "startpos" ? StartFen : fen);
-    if (!position)
-        return false;
-    // A new game first: the en passant property takes no None.
-    board.ResetGame();
-    board.SetPosition(position->Placement);
-    board.SetWhiteToMove(position->WhiteToMove);
-    board.SetCastlingAllowed(position->Castling);
-    board.SetEnPassant(position->EnPassant);
-    return true;
-}
-
 BoardTest::BoardTest() {
     Board.SetAnimateMoves(false);
 }
 
 void BoardTest::SetUpPosition(const std::string& fen) {
-    ASSERT_TRUE(SetUpFen(Board, fen)) << fen;
+    SetUpBoardFromFen(Board, fen);
 }
 
 void BoardTest::Play(const std::string& moves) {

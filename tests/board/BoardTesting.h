@@ -6,6 +6,7 @@
 #include "BoardPerft.h"
 #include "ChessBrd/ChessBrd.h"
 #include "support/EventRecord.h"
+#include "support/FenSetUp.h"
 #include "support/NamedMoves.h"
 #include "support/Snapshot.h"
 
@@ -23,11 +24,6 @@ private:
     void Add(const std::string& name);
     TChessBrd& Board;
 };
-
-// Starts the board's game afresh from the position of a FEN text ("startpos" for the start
-// position) through the board's own setters; false, with the board untouched, when the text
-// is no FEN.
-bool SetUpFen(TChessBrd& board, const std::string& fen);
 
 class BoardTest : public testing::Test {
 protected:

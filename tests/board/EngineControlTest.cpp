@@ -3,6 +3,7 @@
 #include "ChessBrd/handoff/ChessThread.h"
 #include "ChessBrd/model/Fen.h"
 #include "platform/Application.h"
+#include "support/FenSetUp.h"
 #include "support/Pump.h"
 
 #include <QElapsedTimer>
@@ -13,15 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-void SetUpFen(TChessBrd& board, const std::string& fen) {
-    const std::optional<FenPosition> position = ParseFen(fen);
-    ASSERT_TRUE(position);
-    board.SetPosition(position->Placement);
-    board.SetWhiteToMove(position->WhiteToMove);
-    board.SetCastlingAllowed(position->Castling);
-    board.SetEnPassant(position->EnPassant);
-}
 
 // Shows the board and waits for its first paint, which gives the engine its first turn.
 void PaintFirstTime(TChessBrd& board) {
@@ -104,7 +96,7 @@ TEST(EngineControl, AnswersTheUsersMoveWithOneMoveMadeOnTheWindowThread) {
 TEST(EngineControl, TheEngineIsHandedTheGamesEarlierPlacements) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpFen(board, "3qk3/8/8/8/8/8/8/4K3 w - - 0 1");
+    SetUpBoardFromFen(board, "3qk3/8/8/8/8/8/8/4K3 w - - 0 1");
     board.SetSearchDepth(3);
     PaintFirstTime(board);
     for (const char* move : {"e1f2", "d8d7", "f2e1", "d7d8"})
@@ -130,7 +122,7 @@ TEST(EngineControl, ComputerPlaysBothSidesToTheEndOfTheGame) {
         SCOPED_TRACE(c.Fen);
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpFen(board, c.Fen);
+        SetUpBoardFromFen(board, c.Fen);
         board.SetSearchDepth(c.Depth);
         PaintFirstTime(board);
         MoveLog log(board);
@@ -151,7 +143,7 @@ TEST(EngineControl, ComputerPlaysBothSidesToTheEndOfTheGame) {
 TEST(EngineControl, TheEnginePromotesToThePieceItChose) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpFen(board, "7k/8/8/8/8/PP6/KPp5/RN6 b - - 0 1");
+    SetUpBoardFromFen(board, "7k/8/8/8/8/PP6/KPp5/RN6 b - - 0 1");
     board.SetSearchDepth(2);
     int promotionsAsked = 0;
     board.OnPromotion = [&](TObject*, Square, Square, char&) { ++promotionsAsked; };
@@ -169,7 +161,7 @@ TEST(EngineControl, TheEnginePromotesToThePieceItChose) {
 
 TEST(EngineControl, HaltDuringADeepSearchDeliversNothing) {
     TChessBrd board;
-    SetUpFen(board, RichMiddlegame);
+    SetUpBoardFromFen(board, RichMiddlegame);
     board.SetSearchDepth(8);
     PaintFirstTime(board);
     MoveLog log(board);
@@ -195,7 +187,7 @@ TEST(EngineControl, MoveNowPlaysTheMoveOfTheLastFinishedDepth) {
         SCOPED_TRACE(std::to_string(depthsBefore) + " depths, " + std::to_string(wait) + " ms");
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpFen(board, QueenDown);
+        SetUpBoardFromFen(board, QueenDown);
         board.SetSearchDepth(8);
         PaintFirstTime(board);
         MoveLog log(board);
@@ -224,7 +216,7 @@ TEST(EngineControl, MoveNowPlaysTheMoveOfTheLastFinishedDepth) {
 TEST(EngineControl, AfterMoveNowTheEngineGoesOn) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpFen(board, RichMiddlegame);
+    SetUpBoardFromFen(board, RichMiddlegame);
     board.SetSearchDepth(8);
     PaintFirstTime(board);
     MoveLog log(board);
@@ -298,7 +290,7 @@ TEST(EngineControl, NewGameFromAHandlerOfTheEnginesMoveGoesOn) {
         SCOPED_TRACE(fromMate ? "OnMate" : "OnCheck");
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpFen(board, "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1"); // Ra8-a1 mates
+        SetUpBoardFromFen(board, "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1"); // Ra8-a1 mates
         board.SetSearchDepth(2);
         PaintFirstTime(board);
         bool newGameStarted = false;
@@ -325,7 +317,7 @@ TEST(EngineControl, AnswersInANewGameAPositionWhoseMoveWasRefusedInTheLastOne) {
     constexpr const char* KingBetweenA8AndA7 = "k1B5/2K5/8/8/8/8/8/6R1 w - - 0 1";
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpFen(board, KingBetweenA8AndA7);
+    SetUpBoardFromFen(board, KingBetweenA8AndA7);
     board.SetComputerPlaysBlack(true);
     PaintFirstTime(board);
     MoveLog log(board);
@@ -339,7 +331,7 @@ TEST(EngineControl, AnswersInANewGameAPositionWhoseMoveWasRefusedInTheLastOne) {
     ASSERT_FALSE(board.WhiteToMove());
 
     board.NewGame();
-    SetUpFen(board, KingBetweenA8AndA7);
+    SetUpBoardFromFen(board, KingBetweenA8AndA7);
     PlayUserMove(board, "g1h1");
     EXPECT_TRUE(PumpUntil([&] { return board.WhiteToMove(); }, 5000));
 }
@@ -377,7 +369,7 @@ TEST(EngineControl, CommandsAfterAMateChangeThePositionOnlyOnceTheEngineIsParked
     };
     constexpr int Rounds = 10;
     for (int round = 0; round < Rounds; ++round) {
-        SetUpFen(board, BackRankMate);
+        SetUpBoardFromFen(board, BackRankMate);
         mateAndLetTheEngineLook();
         EXPECT_TRUE(board.MoveBack());
         EXPECT_EQ(board.Position(), mateInOne);
@@ -394,7 +386,7 @@ TEST(EngineControl, DestroyingTheBoardWhileTheEngineWorksCallsNothingBack) {
         bool calledBack = false;
         {
             auto board = std::make_unique<TChessBrd>();
-            SetUpFen(*board, RichMiddlegame);
+            SetUpBoardFromFen(*board, RichMiddlegame);
             board->SetSearchDepth(depth);
             PaintFirstTime(*board);
             board->OnLegalMove = [&](TObject*, Square, Square) { calledBack = true; };

@@ -64,7 +64,7 @@ TEST_F(LoadGameTest, AGameEndedByItsLastMoveIsAnnouncedAsWhenThatMoveWasPlayed) 
         ASSERT_EQ(EndAnnouncements(events), c.Announced) << "as played";
         ASSERT_EQ(Board.GameOver(), c.GameOver) << "as played";
         const TChessGame played = Board.Game();
-        const std::size_t legalAfterPlay = BoardLegalMoves(Board.Game()).size();
+        const std::size_t legalAfterPlay = Board.Game().LegalMovesByRules().size();
 
         Board.NewGame();
         events.Clear();
@@ -72,7 +72,7 @@ TEST_F(LoadGameTest, AGameEndedByItsLastMoveIsAnnouncedAsWhenThatMoveWasPlayed) 
         EXPECT_EQ(EndAnnouncements(events), c.Announced);
         EXPECT_EQ(events.Names.back(), "Paint") << events.Joined();
         EXPECT_EQ(Board.GameOver(), c.GameOver);
-        EXPECT_EQ(BoardLegalMoves(Board.Game()).size(), legalAfterPlay);
+        EXPECT_EQ(Board.Game().LegalMovesByRules().size(), legalAfterPlay);
     }
 }
 

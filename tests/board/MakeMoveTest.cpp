@@ -91,12 +91,12 @@ TEST_F(MakeMoveTest, TheRecordHoldsBothPositionsOfAMove) {
     EXPECT_EQ(from.Placement, StartPlacement);
     EXPECT_EQ(from.Castling, AllCastlingRights);
     EXPECT_EQ(from.EnPassantSq, None);
-    EXPECT_EQ(from.FromSq, E2);
-    EXPECT_EQ(from.ToSq, E4);
+    EXPECT_EQ(from.Move.From, E2);
+    EXPECT_EQ(from.Move.To, E4);
     const MoveInfo& reached = Board.RecordEntry(1, false);
     EXPECT_EQ(reached.Placement, Board.Position());
     EXPECT_EQ(reached.EnPassantSq, E3);
-    EXPECT_EQ(reached.FromSq, None);
+    EXPECT_EQ(reached.Move.From, None);
     EXPECT_EQ(SnapshotOf(Board.Game()),
               (Snapshot{Board.Position(), false, 1, AllCastlingRights, E3}));
     EXPECT_EQ(Board.LastMove(), 1);

@@ -42,7 +42,7 @@ TEST(OneShotHandler, EveryEventOfAMoveMayEmptyItsOwnSlot) {
     for (const OneShot& oneShot : OneShots) {
         TChessBrd board;
         board.SetAnimateMoves(false);
-        ASSERT_TRUE(SetUpFen(board, oneShot.Fen)) << oneShot.Fen;
+        SetUpBoardFromFen(board, oneShot.Fen);
         std::vector<std::string> fired;
         oneShot.Install(board, fired, oneShot.Event);
         std::istringstream moves(oneShot.Moves);

@@ -42,6 +42,7 @@ TEST(Properties, ConstructionValues) {
     EXPECT_TRUE(board.SquareDark().Empty());
     EXPECT_TRUE(board.SquareLight().Empty());
     EXPECT_FALSE(board.WhiteOnTop());
+    EXPECT_FALSE(board.FitToWidget());
     EXPECT_TRUE(board.WhiteToMove());
     EXPECT_EQ(board.ThinkingPriority(), tpNormal);
     EXPECT_EQ(board.Version(), "");
@@ -174,6 +175,7 @@ TEST(Properties, WritesHaltAndRepaintExactlyWhereTheyShould) {
         {"SquareDark", [&](TChessBrd& b) { b.SetSquareDark(picture); }, false, true},
         {"SquareLight", [&](TChessBrd& b) { b.SetSquareLight(picture); }, false, true},
         {"WhiteOnTop", [](TChessBrd& b) { b.SetWhiteOnTop(true); }, false, true},
+        {"FitToWidget", [](TChessBrd& b) { b.SetFitToWidget(true); }, false, true},
         {"WhiteToMove", [](TChessBrd& b) { b.SetWhiteToMove(false); }, true, false},
         {"ThinkingPriority", [](TChessBrd& b) { b.SetThinkingPriority(tpLower); }, false, false},
         {"CurrentMove", [](TChessBrd& b) { b.SetCurrentMove(3); }, false, false},

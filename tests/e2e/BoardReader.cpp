@@ -8,7 +8,7 @@ const QRgb BorderColor = qRgb(119, 0, 0);
 const QRgb LightSquareColor = qRgb(192, 192, 192);
 constexpr int Tolerance = 48;
 constexpr double MatchNeeded = 0.9;
-constexpr int EdgeMargin = 2;
+constexpr int EdgeMargin = 3;
 
 bool SameColor(QRgb a, QRgb b) {
     return (a & RGB_MASK) == (b & RGB_MASK);
@@ -90,8 +90,8 @@ char BoardReader::ReadSquare(const QImage& screen, QPoint topLeft) const {
     return best;
 }
 
-// Grid lines run along the edges, so a margin of each square is left out; the mask's corner
-// is background, whichever colour the set gives it.
+// Grid lines and the last move's frame run along the edges, so a margin of each square is left
+// out; the mask's corner is background, whichever colour the set gives it.
 double BoardReader::Likeness(const QImage& screen, QPoint topLeft, const PieceImage* piece) const {
     const int margin = Scale * EdgeMargin;
     const QRgb square = screen.pixel(topLeft + QPoint(margin + 1, margin + 1));

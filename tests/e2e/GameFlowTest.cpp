@@ -30,12 +30,12 @@ std::string Moved(std::string position, const char* from, const char* to) {
     return position;
 }
 
-// The open Game menu covers rank 8, which is not read, and most of rank 7, whose covered squares
-// read '?'; every other square must agree with the position for White's move to be the last
-// one shown.
+// The open Game menu covers ranks 8 and 7, which are not read, and may reach into rank 6, whose
+// covered squares read '?'; every other square must agree with the position for White's move
+// to be the last one shown.
 bool AgreesWhereReadable(const std::string& shown, const std::string& position) {
-    for (int i = SquareIndex("a7"); i < int(position.size()); ++i)
-        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a6")))
+    for (int i = SquareIndex("a6"); i < int(position.size()); ++i)
+        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a5")))
             return false;
     return true;
 }
@@ -189,7 +189,7 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
     MainWindow = *main;
     const auto geometry = X.Run("xdotool", {"getwindowgeometry", MainWindow});
     ASSERT_TRUE(geometry);
-    EXPECT_TRUE(geometry->contains("Geometry: 386x541")) << geometry->toStdString();
+    EXPECT_TRUE(geometry->contains("Geometry: 571x513")) << geometry->toStdString();
     QThread::msleep(300);
     const QImage opening = Shot("start");
     const auto board = BoardReader::FindBoard(opening);

@@ -23,7 +23,8 @@ void GameWindowTest::SetUp() {
 }
 
 std::string GameWindowTest::Launch(const QStringList& arguments, bool greeted) {
-    EXPECT_TRUE(X.StartGame(Game, Settings().Game, {}, arguments)) << Settings().Game.toStdString();
+    EXPECT_TRUE(X.StartGame(Game, Settings().Game, GameEnvironment, arguments))
+        << Settings().Game.toStdString();
     if (greeted) {
         const auto about = X.WaitForWindow(AboutTitle, 15000);
         EXPECT_TRUE(about) << "no About dialog at start";

@@ -47,6 +47,8 @@ protected:
                              const QString& name);
 
     X11Session X;
+    // Variables of the game's own besides the session's, set before SetUp starts it.
+    QProcessEnvironment GameEnvironment;
     QProcess Game;
     BoardReader Reader{Settings().PieceSet};
     QString MainWindow;

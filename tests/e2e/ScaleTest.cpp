@@ -80,7 +80,7 @@ TEST(ScaleTest, GameStartsSharpAtRatioTwo) {
     ASSERT_TRUE(main);
     const auto geometry = x.Run("xdotool", {"getwindowgeometry", *main});
     ASSERT_TRUE(geometry);
-    EXPECT_TRUE(geometry->contains("Geometry: 772x1082")) << geometry->toStdString();
+    EXPECT_TRUE(geometry->contains("Geometry: 1142x1026")) << geometry->toStdString();
     QThread::msleep(300);
 
     const QImage screen = x.Screenshot(Settings().Artifacts + "/ratio-2-start.png");

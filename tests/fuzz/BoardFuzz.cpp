@@ -51,10 +51,9 @@ void CheckWellFormed(const TChessBrd& board) {
               "a square holds something that is not a piece letter or a blank");
     Check(letters[65] == '\0', "slot 65 is not the terminating zero");
     Check(board.Position().size() == 64, "Position does not read back 64 characters");
-    // Positions in record order: (m, White) is number 2(m - 1), (m, Black) the next.
-    int last = 2 * (board.LastMove() - 1) + (board.LastWhite() ? 0 : 1);
-    for (int number = 0; number <= last; ++number) {
-        std::size_t length = board.RecordEntry(number / 2 + 1, number % 2 == 0).Placement.size();
+    const Ply last = PlyOf(board.LastMove(), board.LastWhite());
+    for (Ply ply = PlyOf(1, true); ply <= last; ++ply) {
+        std::size_t length = board.RecordEntry(MoveOfPly(ply), WhiteOfPly(ply)).Placement.size();
         Check(length == 64 || length == 0, "a recorded position does not read back");
     }
 }

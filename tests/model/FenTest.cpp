@@ -73,7 +73,7 @@ TEST(Fen, TheCountersFollowEveryMoveTakeBackAndReplay) {
         moves += "a1b1 a8b8 b1a1 b8a8 ";
     moves += "a1a8";
     TChessGame game;
-    ASSERT_TRUE(SetUpFen(game, start));
+    game = GameFromFen(start);
     std::istringstream names(moves);
     std::vector<std::string> fens{FenOfGame(game)};
     for (std::string move; names >> move;) {
@@ -103,7 +103,7 @@ TEST(Fen, TheCountersFollowEveryMoveTakeBackAndReplay) {
 // White position stands before it.
 TEST(Fen, AGameSetUpWithBlackToMoveBeginsWithBlack) {
     TChessGame game;
-    ASSERT_TRUE(SetUpFen(game, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
+    game = GameFromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     EXPECT_EQ(game.FirstMove(), 1);
     EXPECT_FALSE(game.FirstWhite());
     ASSERT_TRUE(game.MakeMove(E7, E5));
@@ -123,7 +123,7 @@ namespace {
 // afresh where the game stands, and a take-back comes back to it.
 TEST(Fen, TurningTheSideOnTheFirstPositionStartsTheRecordThere) {
     TChessGame game;
-    ASSERT_TRUE(SetUpFen(game, "4k3/8/8/8/8/8/4P3/4K3 b - - 0 1"));
+    game = GameFromFen("4k3/8/8/8/8/8/4P3/4K3 b - - 0 1");
     game.SetWhiteToMove(true);
     ASSERT_TRUE(game.MakeMove(E2, E4));
     EXPECT_TRUE(game.FirstWhite());

@@ -3,6 +3,7 @@
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/model/Fen.h"
+#include "support/FenSetUp.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -58,62 +59,73 @@ private:
     }
 };
 
-TChessGame GameFrom(const std::string& fen) {
-    TChessGame game;
-    game.SetUp(*ParseFen(fen));
-    return game;
-}
-
 struct ReportCase {
     const char* Fen;
-    Square From;
-    Square To;
+    Move Played;
     const char* Reports;
+    char Became = 0; // the promotion piece the record holds
 };
 
 const ReportCase ReportCases[] = {
-    {"startpos", E2, E4, "Leaving:e2,e4 Changed:e4 LegalMove:e2,e4 Paint"},
-    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", E1, G1,
+    {"startpos", {E2, E4}, "Leaving:e2,e4 Changed:e4 LegalMove:e2,e4 Paint"},
+    {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -",
+     {E1, G1},
      "Leaving:e1,g1 Changed:g1 LegalMove:e1,g1 Changed:h1,f1 Castle:e1,g1 Paint"},
-    {"4k3/8/8/3pP3/8/8/8/4K3 w - d6", E5, D6,
+    {"4k3/8/8/3pP3/8/8/8/4K3 w - d6",
+     {E5, D6},
      "Leaving:e5,d6 Changed:d6 LegalMove:e5,d6 Capture=p:e5,d6 Changed:d5 Paint"},
-    {"3r3k/4P3/8/8/8/8/8/K7 w - -", E7, D8,
+    {"3r3k/4P3/8/8/8/8/8/K7 w - -",
+     {E7, D8},
      "Leaving:e7,d8 Changed:d8 LegalMove:e7,d8 Capture=r:e7,d8 Promotion:e7,d8 Changed:d8 "
-     "Check:e7,d8 Paint"},
-    {"6k1/5ppp/8/8/8/8/8/R5K1 w - -", A1, A8,
+     "Check:e7,d8 Paint",
+     'q'},
+    // A move that names its piece promotes without asking.
+    {"3r4/4P3/4k3/8/8/8/8/KR6 w - -",
+     {E7, D8, 'n'},
+     "Leaving:e7,d8 Changed:d8 LegalMove:e7,d8 Capture=r:e7,d8 Changed:d8 Check:e7,d8 Paint",
+     'n'},
+    {"6k1/5ppp/8/8/8/8/8/R5K1 w - -",
+     {A1, A8},
      "Leaving:a1,a8 Changed:a8 LegalMove:a1,a8 Check:a1,a8 Mate:a1,a8 Paint"},
-    {"k7/8/1Q6/8/8/8/8/4K3 w - -", B6, C7,
+    {"k7/8/1Q6/8/8/8/8/4K3 w - -",
+     {B6, C7},
      "Leaving:b6,c7 Changed:c7 LegalMove:b6,c7 StaleMate:b6,c7 Draw Paint"},
-    {"k7/8/8/8/8/8/1n6/2K5 w - -", C1, B2,
+    {"k7/8/8/8/8/8/1n6/2K5 w - -",
+     {C1, B2},
      "Leaving:c1,b2 Changed:b2 LegalMove:c1,b2 Capture=n:c1,b2 NoMatingMaterial Draw Paint"},
 };
 
 TEST(GameReports, EachStepInTheOrderItHappens) {
     for (const ReportCase& c : ReportCases) {
-        TChessGame game = GameFrom(c.Fen == std::string("startpos")
-                                       ? "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
-                                       : c.Fen);
+        TChessGame game = GameFromFen(c.Fen == std::string("startpos")
+                                          ? "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
+                                          : c.Fen);
         ReportLog log;
         game.SetObserver(&log);
-        ASSERT_TRUE(game.MakeMove(c.From, c.To)) << c.Fen;
+        ASSERT_TRUE(game.MakeMove(c.Played)) << c.Fen;
         EXPECT_EQ(log.Joined(), c.Reports) << c.Fen;
+        EXPECT_EQ(game.RecordEntry(game.LastPly() - 1).Move,
+                  (Move{c.Played.From, c.Played.To, c.Became}))
+            << c.Fen;
+        EXPECT_EQ(game.PromotionPiece(), 'q') << c.Fen;
     }
 }
 
 TEST(GameReports, TheObserverChoosesThePromotionPiece) {
-    TChessGame game = GameFrom("3r3k/4P3/8/8/8/8/8/K7 w - -");
+    TChessGame game = GameFromFen("3r3k/4P3/8/8/8/8/8/K7 w - -");
     ReportLog log;
     log.PromoteTo = 'n';
     game.SetObserver(&log);
     ASSERT_TRUE(game.MakeMove(E7, E8));
     EXPECT_EQ(game.BoardSlots()[E8], 'N');
     EXPECT_EQ(game.PromotionPiece(), 'n');
+    EXPECT_EQ(game.RecordEntry(game.LastPly() - 1).Move, (Move{E7, E8, 'n'}));
 }
 
 TEST(GameReports, OnlyAMateOrDrawThatEndsTheGameSetsGameOver) {
     for (bool ends : {true, false}) {
-        TChessGame mate = GameFrom("6k1/5ppp/8/8/8/8/8/R5K1 w - -");
-        TChessGame stalemate = GameFrom("k7/8/1Q6/8/8/8/8/4K3 w - -");
+        TChessGame mate = GameFromFen("6k1/5ppp/8/8/8/8/8/R5K1 w - -");
+        TChessGame stalemate = GameFromFen("k7/8/1Q6/8/8/8/8/4K3 w - -");
         ReportLog log;
         log.MateEnds = log.DrawEnds = ends;
         mate.SetObserver(&log);
@@ -164,7 +176,7 @@ TEST(GameRules, KingInCheckAsTheKingStandsNow) {
         {"4k3/8/8/8/8/8/3p4/4K3 w - -", true, false},
     };
     for (const Case& c : cases) {
-        TChessGame game = GameFrom(c.Fen);
+        TChessGame game = GameFromFen(c.Fen);
         EXPECT_EQ(game.KingInCheck(true), c.White) << c.Fen;
         EXPECT_EQ(game.KingInCheck(false), c.Black) << c.Fen;
     }
@@ -201,9 +213,10 @@ TEST(GameRules, PerftMatchesThePublishedCounts) {
         {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", 4, 43238},
     };
     for (const Count& count : counts) {
-        TChessGame game = GameFrom(count.Fen);
+        TChessGame game = GameFromFen(count.Fen);
         EXPECT_EQ(Perft(game, count.Depth), count.Nodes) << count.Fen;
-        EXPECT_EQ(FenOfGame(game), FenOfGame(GameFrom(count.Fen))) << "perft must undo its moves";
+        EXPECT_EQ(FenOfGame(game), FenOfGame(GameFromFen(count.Fen)))
+            << "perft must undo its moves";
     }
 }
 

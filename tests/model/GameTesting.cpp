@@ -38,11 +38,11 @@ std::vector<Snapshot> PlayRandomGame(TChessGame& game, unsigned seed, int plies)
     std::mt19937 random(seed);
     std::vector<Snapshot> positions{SnapshotOf(game)};
     for (int ply = 0; ply < plies; ++ply) {
-        std::vector<BoardMove> moves = BoardLegalMoves(game);
+        std::vector<Move> moves = game.LegalMovesByRules();
         std::shuffle(moves.begin(), moves.end(), random);
         bool moved = false;
-        for (auto [from, to] : moves) {
-            game.MakeMove(from, to);
+        for (Move move : moves) {
+            game.MakeMove(move);
             if ((moved = game.HasLegalMove()))
                 break;
             game.MoveBack();

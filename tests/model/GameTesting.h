@@ -6,6 +6,7 @@
 #include "BoardPerft.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "support/EventRecord.h"
+#include "support/FenSetUp.h"
 #include "support/NamedMoves.h"
 #include "support/Snapshot.h"
 

@@ -25,17 +25,16 @@ const char* const KnownPositions[] = {
 
 std::set<std::string> BoardMoveNames(const TChessGame& board) {
     std::set<std::string> names;
-    for (BoardMove move : BoardLegalMoves(board))
+    for (Move move : board.LegalMovesByRules())
         names.insert(MoveName(move));
     return names;
 }
 
-// Stockfish names a promotion once per piece; the board's move is the square pair.
-std::set<std::string> SquarePairs(const std::map<std::string, std::uint64_t>& moves) {
-    std::set<std::string> pairs;
+std::set<std::string> MoveNames(const std::map<std::string, std::uint64_t>& moves) {
+    std::set<std::string> names;
     for (const auto& [move, count] : moves)
-        pairs.insert(move.substr(0, 4));
-    return pairs;
+        names.insert(move);
+    return names;
 }
 
 std::string Difference(const std::set<std::string>& from, const std::set<std::string>& without) {
@@ -70,7 +69,7 @@ TEST(StockfishOracle, BoardAcceptsExactlyTheLegalMoves) {
     for (std::size_t i = 0; i < fens.size(); ++i) {
         PlaceFen(board, fens[i]);
         std::set<std::string> accepted = BoardMoveNames(board);
-        std::set<std::string> legal = SquarePairs(oracle[i]);
+        std::set<std::string> legal = MoveNames(oracle[i]);
         EXPECT_EQ(accepted, legal)
             << fens[i] << "\n  accepted but illegal:" << Difference(accepted, legal)
             << "\n  legal but refused:" << Difference(legal, accepted);

@@ -55,7 +55,7 @@ void PlayOrTakeBack(TChessGame& game, const std::string& move) {
 TEST(Repetition, ComparesPlacementSideRightsAndEnPassantCapture) {
     for (const RepetitionCase& c : Cases) {
         TChessGame game;
-        ASSERT_TRUE(SetUpFen(game, c.Fen)) << c.Name;
+        game = GameFromFen(c.Fen);
         std::istringstream moves(c.Moves);
         // By the rules alone, so that a position on the way may stand three times.
         for (std::string move; moves >> move;) {

@@ -191,10 +191,10 @@ TEST_F(RulesTest, HasLegalMoveKnowsMateAndStalemate) {
 
 TEST_F(RulesTest, ThreefoldRepetitionRefusesEveryMove) {
     Play("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8");
-    for (auto [from, to] : BoardLegalMoves(Board))
-        EXPECT_FALSE(Board.IsLegalMove(from, to)) << MoveName({from, to});
+    for (Move move : Board.LegalMovesByRules())
+        EXPECT_FALSE(Board.IsLegalMove(move.From, move.To)) << MoveName(move);
     EXPECT_FALSE(Board.HasLegalMove());
-    EXPECT_EQ(BoardLegalMoves(Board).size(), 20u) << "the rules alone allow every move";
+    EXPECT_EQ(Board.LegalMovesByRules().size(), 20u) << "the rules alone allow every move";
     EXPECT_TRUE(Board.HasLegalMoveByRules());
 }
 

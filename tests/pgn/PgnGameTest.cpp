@@ -62,6 +62,26 @@ TEST(PgnGame, WritesTheSevenTagRosterTheResultAndTheMoveNumbers) {
                                           "1... Ng3 2. Ra8# 1-0\n");
 }
 
+// The piece a move names, or else the game's own, whatever the game's setting is afterwards.
+TEST(PgnGame, WritesThePieceThePawnBecame) {
+    const struct {
+        Move Played;
+        char Setting;
+        const char* Moves;
+    } cases[] = {
+        {{B7, B8, 'n'}, 'q', "1. b8=N 1/2-1/2"},
+        {{B7, B8}, 'r', "1. b8=R+ *"},
+    };
+    for (const auto& c : cases) {
+        TChessGame game;
+        ASSERT_TRUE(SetUpGameFromFen(game, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
+        game.SetPromotionPiece(c.Setting);
+        ASSERT_TRUE(game.MakeMove(c.Played));
+        game.SetPromotionPiece('b');
+        EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(), c.Moves);
+    }
+}
+
 TEST(PgnGame, ResultFollowsThePositionOnShow) {
     TChessGame game;
     game.NewGame();
@@ -73,7 +93,7 @@ TEST(PgnGame, ResultFollowsThePositionOnShow) {
     EXPECT_EQ(LinesOf(WritePgnGame(game, PgnHeader{})).back(), "1. f3 e5 2. g4 *");
 
     const struct {
-        GameMove Move;
+        ::Move Move;
         const char* Result;
     } endings[] = {{{F2, F8, 0}, "1-0"}, {{F2, F7, 0}, "1/2-1/2"}, {{F2, F3, 0}, "*"}};
     for (const auto& ending : endings) {

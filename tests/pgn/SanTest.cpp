@@ -2,20 +2,15 @@
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "support/FenSetUp.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TChessGame GameFrom(const char* fen) {
-    TChessGame game;
-    EXPECT_TRUE(SetUpGameFromFen(game, fen)) << fen;
-    return game;
-}
-
 struct SanCase {
     const char* Fen;
-    GameMove Move;
+    ::Move Move;
     const char* San;
 };
 
@@ -28,9 +23,9 @@ TEST(San, WritesEveryKindOfMoveAndReadsItBack) {
         {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {E1, G1, 0}, "O-O"},
         {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", {E8, C8, 0}, "O-O-O"},
         {"3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", {E1, C1, 0}, "O-O-O+"},
-        {"4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", {B7, B8, 'Q'}, "b8=Q+"},
-        {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", {B7, A8, 'N'}, "bxa8=N"},
-        {"4k3/8/8/8/8/8/6p1/4K2R b - - 0 1", {G2, H1, 'R'}, "gxh1=R+"},
+        {"4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", {B7, B8, 'q'}, "b8=Q+"},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", {B7, A8, 'n'}, "bxa8=N"},
+        {"4k3/8/8/8/8/8/6p1/4K2R b - - 0 1", {G2, H1, 'r'}, "gxh1=R+"},
         {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", {B1, D2, 0}, "Nbd2"},
         {"4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", {A1, A3, 0}, "R1a3"},
         {"8/7k/8/8/8/Q1Q5/8/Q3K3 w - - 0 1", {A3, B2, 0}, "Qa3b2"},
@@ -41,10 +36,10 @@ TEST(San, WritesEveryKindOfMoveAndReadsItBack) {
          "Qxf7#"},
     };
     for (const SanCase& expected : cases) {
-        const TChessGame game = GameFrom(expected.Fen);
+        const TChessGame game = GameFromFen(expected.Fen);
         EXPECT_EQ(MoveToSan(game, expected.Move), expected.San) << expected.Fen;
         std::string error;
-        const std::optional<GameMove> read = MoveFromSan(game, expected.San, error);
+        const std::optional<Move> read = MoveFromSan(game, expected.San, error);
         ASSERT_TRUE(read) << expected.San << ": " << error;
         EXPECT_EQ(read->From, expected.Move.From) << expected.San;
         EXPECT_EQ(read->To, expected.Move.To) << expected.San;
@@ -53,9 +48,12 @@ TEST(San, WritesEveryKindOfMoveAndReadsItBack) {
 }
 
 TEST(San, PlaysAPromotionAsWrittenAndKeepsTheGamesOwnPiece) {
-    TChessGame game = GameFrom("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+    TChessGame game = GameFromFen("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
     game.SetPromotionPiece('r');
-    ASSERT_TRUE(PlayGameMove(game, {B7, B8, 'N'}));
+    std::string error;
+    const std::optional<Move> move = MoveFromSan(game, "b8=N", error);
+    ASSERT_TRUE(move) << error;
+    ASSERT_TRUE(game.MakeMoveByRules(*move));
     EXPECT_EQ(game.BoardSlots()[B8], 'N');
     EXPECT_EQ(game.PromotionPiece(), 'r');
 }
@@ -79,7 +77,7 @@ TEST(San, SaysWhyATextNamesNoMove) {
     };
     for (const RefusedSan& refused : cases) {
         std::string error;
-        EXPECT_FALSE(MoveFromSan(GameFrom(refused.Fen), refused.San, error)) << refused.San;
+        EXPECT_FALSE(MoveFromSan(GameFromFen(refused.Fen), refused.San, error)) << refused.San;
         EXPECT_EQ(error, refused.Error) << refused.San;
     }
 }

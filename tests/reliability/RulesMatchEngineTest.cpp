@@ -15,11 +15,8 @@ void ExpectRulesMatchEngine(const TChessBrd& board) {
     }
 }
 
-Square RandomMove(const MovePairs& moves, std::mt19937& random, Square& to) {
-    auto it = moves.begin();
-    std::advance(it, std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random));
-    to = Square(it->second);
-    return Square(it->first);
+Move RandomMove(const std::vector<Move>& moves, std::mt19937& random) {
+    return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
 }
 
 // A placement with both kings, pawns only where pawns can stand, castling rights where the
@@ -82,12 +79,11 @@ TEST(RulesMatchEngine, OnEveryPositionOfSeededRandomGames) {
         TChessBrd board;
         for (int ply = 0; ply < 160 && !board.GameOver(); ++ply) {
             ExpectRulesMatchEngine(board);
-            MovePairs moves = BoardMoves(board);
+            const std::vector<Move> moves = BoardMoves(board);
             if (moves.empty() || HasFailure())
                 break;
-            Square to;
-            Square from = RandomMove(moves, random, to);
-            ASSERT_TRUE(board.MakeMove(from, to));
+            const Move move = RandomMove(moves, random);
+            ASSERT_TRUE(board.MakeMove(move.From, move.To));
         }
     }
 }

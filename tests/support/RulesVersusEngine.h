@@ -12,52 +12,57 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
-#include <utility>
+#include <vector>
 
-using MovePairs = std::set<std::pair<int, int>>;
+using MoveNames = std::set<std::string>;
 
-inline MovePairs BoardMoves(const TChessBrd& board) {
-    MovePairs moves;
-    for (int from = A8; from <= H1; ++from)
-        for (int to = A8; to <= H1; ++to)
-            if (board.IsLegalMove(Square(from), Square(to)))
-                moves.emplace(from, to);
+// The moves the board accepts, a promotion once for each piece.
+inline std::vector<Move> BoardMoves(const TChessBrd& board) {
+    std::vector<Move> moves;
+    for (Move move : board.Game().LegalMovesByRules())
+        if (board.IsLegalMove(move.From, move.To))
+            moves.push_back(move);
     return moves;
+}
+
+inline MoveNames BoardMoveNames(const TChessBrd& board) {
+    MoveNames names;
+    for (Move move : BoardMoves(board))
+        names.insert(MoveName(move));
+    return names;
 }
 
 inline FenPosition PositionOf(const TChessBrd& board) {
     return {board.Position(), board.WhiteToMove(), board.CastlingAllowed(), board.EnPassant()};
 }
 
-// Promotions count once: the engine lists four moves for one pair of squares.
-inline MovePairs EngineMoves(const TChessBrd& board) {
+inline MoveNames EngineMoveNames(const TChessBrd& board) {
     TChessEngine engine;
     engine.LoadPosition(*EnginePositionFromFen(ToFen(PositionOf(board))));
     engine.GenerateMoves();
-    MovePairs moves;
+    MoveNames names;
     for (const MoveEntry& entry : engine.MovesAtPly()) {
         if (!engine.EngineMakeMove(entry.Move))
             continue;
         engine.EngineUnmakeMove();
-        moves.emplace(entry.Move.From + 1, entry.Move.To + 1);
+        names.insert(MoveText(entry.Move));
     }
-    return moves;
+    return names;
 }
 
-inline std::string Describe(const MovePairs& moves) {
-    std::ostringstream text;
-    for (auto [from, to] : moves)
-        text << SquareName(Square(from)) << SquareName(Square(to)) << ' ';
-    return text.str();
+inline std::string Describe(const MoveNames& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += name + ' ';
+    return text;
 }
 
 // Empty when both take the same moves; otherwise the position and the moves only one takes.
 inline std::string RulesVersusEngine(const TChessBrd& board) {
-    MovePairs rules = BoardMoves(board);
-    MovePairs engine = EngineMoves(board);
-    MovePairs onlyRules, onlyEngine;
+    MoveNames rules = BoardMoveNames(board);
+    MoveNames engine = EngineMoveNames(board);
+    MoveNames onlyRules, onlyEngine;
     std::ranges::set_difference(rules, engine, std::inserter(onlyRules, onlyRules.end()));
     std::ranges::set_difference(engine, rules, std::inserter(onlyEngine, onlyEngine.end()));
     if (onlyRules.empty() && onlyEngine.empty())

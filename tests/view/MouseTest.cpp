@@ -36,6 +36,12 @@ protected:
     QImage CellPicture(Square square) const {
         return Board->Surface().copy(QRect(CellTopLeft(square), QSize(Cell, Cell)));
     }
+    // A square's picture within the band along its edges where the last move and a held piece
+    // are marked.
+    static QImage Inside(const QImage& cell) {
+        constexpr int band = Cell / 8;
+        return cell.copy(band, band, Cell - 2 * band, Cell - 2 * band);
+    }
 
     std::vector<std::string> Log;
 };
@@ -89,8 +95,8 @@ TEST_F(MouseTest, DraggingAPawnToALegalSquareMakesTheMove) {
     EXPECT_EQ(Log, Events{"legal e2e4"});
     EXPECT_EQ(Board->BoardSlots()[E4], 'P');
     EXPECT_EQ(Board->BoardSlots()[E2], ' ');
-    EXPECT_EQ(CellPicture(E2), emptyLight);
-    EXPECT_EQ(CellPicture(E4), pawnOnLight);
+    EXPECT_EQ(Inside(CellPicture(E2)), Inside(emptyLight));
+    EXPECT_EQ(Inside(CellPicture(E4)), Inside(pawnOnLight));
     ASSERT_FALSE(Trace.empty());
     EXPECT_EQ(Trace.back(), InHost(release - QPoint(Cell / 2, Cell / 2)));
     EXPECT_EQ(DragImageWidget(), nullptr);
@@ -109,7 +115,7 @@ TEST_F(MouseTest, RefusedDropPutsThePieceBack) {
         Log.clear();
         Press(CellCentre(E2));
         MoveHeld(CellCentre(E3));
-        EXPECT_EQ(CellPicture(E2), emptyLight);
+        EXPECT_EQ(Inside(CellPicture(E2)), Inside(emptyLight));
         EXPECT_NE(DragImageWidget(), nullptr);
         MoveHeld(drop);
         Release(drop);
@@ -316,7 +322,7 @@ TEST_F(MouseTest, DroppedPieceIsDrawnBeforeItsImageLeaves) {
     QObject::connect(image, &QObject::destroyed, [&] { targetWhenImageLeft = CellPicture(E4); });
     Release(CellCentre(E4));
     ASSERT_EQ(Log, Events{"legal e2e4"});
-    EXPECT_EQ(targetWhenImageLeft, pawnOnLight);
+    EXPECT_EQ(Inside(targetWhenImageLeft), Inside(pawnOnLight));
 }
 
 // An answer that a host's engine gives at once, inside the user's drop, still slides.

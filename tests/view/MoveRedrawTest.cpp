@@ -22,7 +22,7 @@ void ApplyLook(TChessBrd& board, const TBitmap& pieces) {
 } // namespace
 
 // A move repaints the squares it changed and nothing else, and leaves them as a full repaint
-// of the new position would draw them.
+// of the new position, its last move marked, would draw them.
 TEST(MoveRedraw, OnlyTheChangedSquaresAreRedrawn) {
     struct Case {
         const char* name;
@@ -54,7 +54,7 @@ TEST(MoveRedraw, OnlyTheChangedSquaresAreRedrawn) {
 
         TTestBoard reference;
         ApplyLook(reference, pieces);
-        reference.SetPosition(board.Position());
+        reference.LoadGame(board.Game());
         EXPECT_EQ(board.Surface(), reference.Surface());
     }
 }

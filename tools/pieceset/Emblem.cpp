@@ -1,6 +1,6 @@
 #include "Emblem.h"
 
-#include "PieceShapes.h"
+#include "ChessBrd/view/PieceShapes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Logo.h"
 
-#include "PieceShapes.h"
+#include "ChessBrd/view/PieceShapes.h"
 
 #include <QFont>
 #include <QPainter>

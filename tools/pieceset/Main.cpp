@@ -1,10 +1,10 @@
 // Draws Kortalo's built-in piece set and the program's pictures into the resources folder.
 
 #include "BmpWriter.h"
+#include "ChessBrd/view/PieceRenderer.h"
 #include "Emblem.h"
+#include "IndexedSheet.h"
 #include "Logo.h"
-#include "PieceRenderer.h"
-#include "PieceSheet.h"
 #include "Preview.h"
 
 #include <QCommandLineParser>

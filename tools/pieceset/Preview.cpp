@@ -1,7 +1,7 @@
 #include "Preview.h"
 
-#include "PieceRenderer.h"
-#include "PieceSheet.h"
+#include "ChessBrd/view/PieceRenderer.h"
+#include "ChessBrd/view/PieceSheet.h"
 
 #include <QPainter>
 

@@ -199,8 +199,14 @@ void TGameArbiter::SetCustomEngine(bool value) {
     UpdatePollClock();
 }
 
+TSeat TGameArbiter::SeatOf(bool white) const {
+    if (!(white ? FComputerPlaysWhite : FComputerPlaysBlack))
+        return TSeat::User;
+    return FCustomEngine ? TSeat::CustomEngine : TSeat::Engine;
+}
+
 bool TGameArbiter::ComputerToMove() const {
-    return FGame.WhiteToMove() ? FComputerPlaysWhite : FComputerPlaysBlack;
+    return SeatOf(FGame.WhiteToMove()) != TSeat::User;
 }
 
 // ---- The engine's turn ----

@@ -9,6 +9,7 @@
 #include "ChessBrd/arbiter/ArbiterObserver.h"
 #include "ChessBrd/arbiter/EngineRunner.h"
 #include "ChessBrd/arbiter/PollClock.h"
+#include "ChessBrd/arbiter/Seat.h"
 #include "ChessBrd/model/ChessGame.h"
 
 #include <memory>
@@ -61,6 +62,7 @@ public:
     // The computer's seats are the host's engine instead of the built-in one.
     bool CustomEngine() const { return FCustomEngine; }
     void SetCustomEngine(bool value);
+    TSeat SeatOf(bool white) const;
     bool ComputerToMove() const;
 
     // ---- The engine's turn ----

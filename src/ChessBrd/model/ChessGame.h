@@ -8,6 +8,7 @@
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/model/GameObserver.h"
 #include "ChessBrd/model/Move.h"
+#include "ChessBrd/model/MoveInfo.h"
 #include "ChessBrd/model/Ply.h"
 
 #include <array>
@@ -56,14 +57,18 @@ public:
     int CurrentMove() const { return FCurrentMove; }
     // Half-moves since the last capture or pawn move.
     int HalfMoveClock() const { return FHalfMoveClock; }
-    int FirstMove() const { return FFirstMove; }
-    bool FirstWhite() const { return FFirstWhite; }
-    int LastMove() const { return FLastMove; }
-    bool LastWhite() const { return FLastWhite; }
-    int ShownMove() const { return FShownMove; }
-    bool ShownWhite() const { return FShownWhite; }
+    int FirstMove() const { return MoveOfPly(FFirstPly); }
+    bool FirstWhite() const { return WhiteOfPly(FFirstPly); }
+    int LastMove() const { return MoveOfPly(FLastPly); }
+    bool LastWhite() const { return WhiteOfPly(FLastPly); }
+    int ShownMove() const { return MoveOfPly(FShownPly); }
+    bool ShownWhite() const { return WhiteOfPly(FShownPly); }
+    Ply FirstPly() const { return FFirstPly; }
+    Ply LastPly() const { return FLastPly; }
+    Ply ShownPly() const { return FShownPly; }
     // The record entry of the position (move, side); an entry never written reads empty.
     const MoveInfo& RecordEntry(int move, bool white) const;
+    const MoveInfo& RecordEntry(Ply ply) const;
     // The position on show stands for the third time since the last capture or pawn move, with
     // the same side to move, castling rights and en passant capture.
     bool IsThreefoldRepetition() const;
@@ -77,6 +82,9 @@ public:
     // By the rules of chess alone, for reading and checking games.
     bool IsLegalByRules(Square oldSq, Square newSq) const;
     bool HasLegalMoveByRules() const;
+    // Every legal move by the rules alone, from square to square in Square order; a promotion
+    // once for each piece the pawn may become, queen, rook, bishop and knight.
+    std::vector<Move> LegalMovesByRules() const;
     // The rules and the board's refusals: none after a threefold repetition, none for a side
     // played over the network.
     bool IsLegalMove(Square oldSq, Square newSq) const;
@@ -100,6 +108,7 @@ public:
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);
+    bool GoToPly(Ply ply);
 
 private:
     // Rules.
@@ -122,22 +131,26 @@ private:
     Square CapturableEnPassant(Square enPassant) const;
 
     // Record.
-    // Where the entry of (move, white) lies in GameRecord; negative before the first position.
-    std::int64_t RecordIndex(int move, bool white) const;
-    MoveInfo& MutableRecordEntry(int move, bool white);
+    Ply CurrentPly() const { return PlyOf(FCurrentMove, FWhiteToMove); }
+    // Where the entry of the ply lies in GameRecord; negative before the first position.
+    std::int64_t RecordIndex(Ply ply) const { return ply - FFirstPly; }
+    MoveInfo& MutableRecordEntry(Ply ply);
     void StartFreshRecord();
-    void RecordPosition(int move, bool white);
+    void RecordPosition(Ply ply);
     static std::uint64_t RecordKey(const MoveInfo& entry);
     bool SamePositionAs(const MoveInfo& earlier, const MoveInfo& current) const;
 
     // The steps of MakeMove; those that change the Board answer whether they did.
     void PlayMove(Move move);
-    void RecordMoveFrom(Square oldSq, Square newSq);
+    void RecordMoveFrom(Move move);
+    // Records the piece that the move from the ply's position promoted its pawn to.
+    void RecordPromotion(Ply ply, char piece);
     char MovePiece(Square oldSq, Square newSq);
     void AdvanceHalfMoveClock(char moved, char captured);
     void PassTurn();
     void MarkLatestPosition();
-    bool PromoteOnLastRank(Move move);
+    // The piece the pawn became, or 0 for a move that promotes none.
+    char PromoteOnLastRank(Move move);
     void PromotePawn(Square sq, char piece);
     bool TakePawnEnPassant(Square oldSq, Square newSq);
     void SetEnPassantAfter(Square oldSq, Square newSq);
@@ -170,17 +183,14 @@ private:
     bool FNetworkPlaysWhite = false;
     bool FNetworkPlaysBlack = false;
     bool FGameOver = false;
-    std::vector<MoveInfo> GameRecord; // from (FirstMove, FirstWhite) on, in the order of play
+    std::vector<MoveInfo> GameRecord; // from FFirstPly on, in the order of play
     // The record indexes at which each placement and castling rights were written, so that a
     // repetition is found without reading the record back: a game may run for thousands of
     // reversible moves. An index may since have been written over; it counts only once checked.
     std::unordered_map<std::uint64_t, std::vector<std::int64_t>> RecordIndexesByKey;
     int FCurrentMove = 1;
     int FHalfMoveClock = 0;
-    int FFirstMove = 1;
-    int FLastMove = 1;
-    int FShownMove = 1;
-    bool FFirstWhite = true;
-    bool FLastWhite = true;
-    bool FShownWhite = true;
+    Ply FFirstPly = PlyOf(1, true);
+    Ply FLastPly = PlyOf(1, true);
+    Ply FShownPly = PlyOf(1, true);
 };

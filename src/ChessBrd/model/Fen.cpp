@@ -319,6 +319,13 @@ std::string SquareName(Square square) {
     return {char('a' + index % 8), char('8' - index / 8)};
 }
 
+std::string MoveName(Move move) {
+    std::string name = SquareName(move.From) + SquareName(move.To);
+    if (move.Promotion != 0)
+        name += move.Promotion;
+    return name;
+}
+
 Square SquareFromName(const std::string& name) {
     if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8')
         return None;

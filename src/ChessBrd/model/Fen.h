@@ -4,6 +4,7 @@
 // of it, for files, the developer tool and the tests.
 
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/model/Move.h"
 
 #include <optional>
 #include <string>
@@ -37,5 +38,7 @@ std::string FenOfGame(const TChessGame& game);
 
 // "e2" for E2; "-" for None.
 std::string SquareName(Square square);
+// "e2e4", "e7e8n": a move in coordinate notation.
+std::string MoveName(Move move);
 // E2 for "e2"; None for anything else.
 Square SquareFromName(const std::string& name);

@@ -69,7 +69,8 @@ void TChessGame::PlayMove(Move move) {
     const Square newSq = move.To;
     bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
 
-    RecordMoveFrom(oldSq, newSq);
+    const Ply played = CurrentPly();
+    RecordMoveFrom(move);
     Report().PieceLeaving(oldSq, newSq);
     char captured = MovePiece(oldSq, newSq);
     AdvanceHalfMoveClock(Board[newSq], captured);
@@ -77,8 +78,10 @@ void TChessGame::PlayMove(Move move) {
     Report().OnLegalMove(oldSq, newSq);
     if (captured != ' ')
         Report().OnCapture(oldSq, newSq, captured);
-    if (PromoteOnLastRank(move))
+    if (const char piece = PromoteOnLastRank(move)) {
+        RecordPromotion(played, piece);
         check = AnyKingAttacked();
+    }
     if (TakePawnEnPassant(oldSq, newSq))
         check = AnyKingAttacked();
     SetEnPassantAfter(oldSq, newSq);
@@ -93,22 +96,21 @@ void TChessGame::PlayMove(Move move) {
 
 void TChessGame::AnnounceOutcome() {
     FGameOver = false;
-    if (FShownMove != FLastMove || FShownWhite != FLastWhite)
+    if (FShownPly != FLastPly)
         return;
     // A game set up without moves has none before it: its entry was never written.
-    const MoveInfo& before =
-        FWhiteToMove ? RecordEntry(FCurrentMove - 1, false) : RecordEntry(FCurrentMove, true);
-    AnnounceEndOfMove(before.FromSq, before.ToSq, AnyKingAttacked());
+    const MoveInfo& before = RecordEntry(CurrentPly() - 1);
+    AnnounceEndOfMove(before.Move.From, before.Move.To, AnyKingAttacked());
 }
 
 void TChessGame::AnnounceEndOfMove(Square oldSq, Square newSq, bool check) {
     // The entry of the position reached may still hold a position of an earlier game or of a
     // line taken back; it must not make the repetition refusal answer for this one.
-    MutableRecordEntry(FCurrentMove, FWhiteToMove).Placement.clear();
+    MutableRecordEntry(CurrentPly()).Placement.clear();
     bool draw = AnnounceCheckOrEnd(oldSq, newSq, check, HasLegalMove());
     if (AnnounceNoMatingMaterial())
         draw = true;
-    RecordPosition(FCurrentMove, FWhiteToMove);
+    RecordPosition(CurrentPly());
     MarkLatestPosition();
     if (IsThreefoldRepetition()) {
         Report().OnThreefoldPosition();
@@ -126,11 +128,18 @@ void TChessGame::PromotePawn(Square sq, char piece) {
     ReportChanged({sq});
 }
 
-void TChessGame::RecordMoveFrom(Square oldSq, Square newSq) {
-    RecordPosition(FCurrentMove, FWhiteToMove);
-    MoveInfo& entry = MutableRecordEntry(FCurrentMove, FWhiteToMove);
-    entry.FromSq = oldSq;
-    entry.ToSq = newSq;
+// The promotion piece is recorded once the move has settled it.
+void TChessGame::RecordMoveFrom(Move move) {
+    RecordPosition(CurrentPly());
+    MutableRecordEntry(CurrentPly()).Move = {move.From, move.To};
+}
+
+void TChessGame::RecordPromotion(Ply ply, char piece) {
+    // A host's promotion handler may have started another record.
+    const std::int64_t index = RecordIndex(ply);
+    if (index >= 0 && index < std::int64_t(GameRecord.size()))
+        GameRecord[std::size_t(index)].Move.Promotion =
+            char(std::tolower(static_cast<unsigned char>(piece)));
 }
 
 char TChessGame::MovePiece(Square oldSq, Square newSq) {
@@ -154,18 +163,17 @@ void TChessGame::PassTurn() {
 }
 
 void TChessGame::MarkLatestPosition() {
-    FLastMove = FShownMove = FCurrentMove;
-    FLastWhite = FShownWhite = FWhiteToMove;
+    FLastPly = FShownPly = CurrentPly();
 }
 
-bool TChessGame::PromoteOnLastRank(Move move) {
+char TChessGame::PromoteOnLastRank(Move move) {
     char piece = Board[move.To];
     int rank = RankOfSquare(move.To);
     if ((piece != 'P' && piece != 'p') || (rank != 8 && rank != 1))
-        return false;
+        return 0;
     if (IsPromotionLetter(move.Promotion)) {
         PromotePawn(move.To, move.Promotion);
-        return true;
+        return move.Promotion;
     }
     char previous = FPromotionPiece;
     Report().OnPromotion(move.From, move.To, FPromotionPiece);
@@ -174,7 +182,7 @@ bool TChessGame::PromoteOnLastRank(Move move) {
     if (!IsPromotionLetter(FPromotionPiece))
         FPromotionPiece = previous;
     PromotePawn(move.To, FPromotionPiece);
-    return true;
+    return FPromotionPiece;
 }
 
 bool TChessGame::TakePawnEnPassant(Square oldSq, Square newSq) {

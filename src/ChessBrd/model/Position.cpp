@@ -77,25 +77,25 @@ FenPosition TChessGame::FenFields() const {
     return {Position(), FWhiteToMove, FCastlingAllowed, FEnPassant, FHalfMoveClock, FCurrentMove};
 }
 
-std::int64_t TChessGame::RecordIndex(int move, bool white) const {
-    return PlyOf(move, white) - PlyOf(FFirstMove, FFirstWhite);
+const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
+    return RecordEntry(PlyOf(move, white));
 }
 
-const MoveInfo& TChessGame::RecordEntry(int move, bool white) const {
+const MoveInfo& TChessGame::RecordEntry(Ply ply) const {
     static const MoveInfo NeverWritten;
-    const std::int64_t index = RecordIndex(move, white);
+    const std::int64_t index = RecordIndex(ply);
     if (index < 0 || index >= std::int64_t(GameRecord.size()))
         return NeverWritten;
     return GameRecord[std::size_t(index)];
 }
 
 // Called for the position on the Board only.
-MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
+MoveInfo& TChessGame::MutableRecordEntry(Ply ply) {
     // A host that turns the side to move on the record's first position stands before the
     // record: it starts there afresh.
-    if (RecordIndex(move, white) < 0)
+    if (RecordIndex(ply) < 0)
         StartFreshRecord();
-    const std::size_t index = std::size_t(RecordIndex(move, white));
+    const std::size_t index = std::size_t(RecordIndex(ply));
     if (index >= GameRecord.size())
         GameRecord.resize(index + 1);
     return GameRecord[index];
@@ -106,18 +106,17 @@ MoveInfo& TChessGame::MutableRecordEntry(int move, bool white) {
 void TChessGame::StartFreshRecord() {
     GameRecord.clear();
     RecordIndexesByKey.clear();
-    FFirstMove = FLastMove = FShownMove = FCurrentMove;
-    FFirstWhite = FLastWhite = FShownWhite = FWhiteToMove;
+    FFirstPly = FLastPly = FShownPly = CurrentPly();
 }
 
-void TChessGame::RecordPosition(int move, bool white) {
-    MoveInfo& entry = MutableRecordEntry(move, white);
+void TChessGame::RecordPosition(Ply ply) {
+    MoveInfo& entry = MutableRecordEntry(ply);
     entry.Placement = Position();
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
     entry.HalfMoveClock = FHalfMoveClock;
     std::vector<std::int64_t>& indexes = RecordIndexesByKey[RecordKey(entry)];
-    const std::int64_t index = RecordIndex(move, white);
+    const std::int64_t index = RecordIndex(ply);
     if (indexes.empty() || indexes.back() != index)
         indexes.push_back(index);
 }
@@ -135,13 +134,13 @@ bool TChessGame::SamePositionAs(const MoveInfo& earlier, const MoveInfo& current
 }
 
 bool TChessGame::IsThreefoldRepetition() const {
-    const MoveInfo& current = RecordEntry(FCurrentMove, FWhiteToMove);
+    const MoveInfo& current = RecordEntry(CurrentPly());
     // A position that is not on record yet has not stood anywhere before.
     if (current.Placement.empty())
         return false;
     // Only the positions since the last capture or pawn move can be this one again, and of
     // those every second one, with the same side to move.
-    const std::int64_t index = RecordIndex(FCurrentMove, FWhiteToMove);
+    const std::int64_t index = RecordIndex(CurrentPly());
     const std::int64_t oldest = std::max<std::int64_t>(0, index - current.HalfMoveClock);
     const auto written = RecordIndexesByKey.find(RecordKey(current));
     if (written == RecordIndexesByKey.end())

@@ -1,6 +1,7 @@
 #include "ChessBrd/model/ChessGame.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -299,6 +300,28 @@ bool TChessGame::HasLegalMoveByRules() const {
                 return true;
     }
     return false;
+}
+
+std::vector<Move> TChessGame::LegalMovesByRules() const {
+    std::vector<Move> moves;
+    const int mover = FWhiteToMove ? 1 : 0;
+    for (int from = A8; from <= H1; ++from) {
+        if (ColorOfPiece(Square(from)) != mover)
+            continue;
+        const bool pawn = Board[from] == 'P' || Board[from] == 'p';
+        for (int to = A8; to <= H1; ++to) {
+            if (!IsLegalByRules(Square(from), Square(to)))
+                continue;
+            const int rank = RankOfSquare(Square(to));
+            if (!pawn || (rank != 8 && rank != 1)) {
+                moves.push_back({Square(from), Square(to)});
+                continue;
+            }
+            for (char piece : {'q', 'r', 'b', 'n'})
+                moves.push_back({Square(from), Square(to), piece});
+        }
+    }
+    return moves;
 }
 
 bool TChessGame::HasLegalMove() const {

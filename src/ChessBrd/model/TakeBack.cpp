@@ -4,25 +4,28 @@
 #include <vector>
 
 bool TChessGame::MoveBack() {
-    return FWhiteToMove ? GoToPosition(FCurrentMove - 1, false) : GoToPosition(FCurrentMove, true);
+    return GoToPly(CurrentPly() - 1);
 }
 
 bool TChessGame::MoveForward() {
-    return FWhiteToMove ? GoToPosition(FCurrentMove, false) : GoToPosition(FCurrentMove + 1, true);
+    return GoToPly(CurrentPly() + 1);
 }
 
 bool TChessGame::GoToPosition(int move, bool white) {
-    std::int64_t order = PlyOf(move, white);
-    if (order > PlyOf(FLastMove, FLastWhite) || order < PlyOf(FFirstMove, FFirstWhite))
+    return GoToPly(PlyOf(move, white));
+}
+
+bool TChessGame::GoToPly(Ply ply) {
+    if (ply > FLastPly || ply < FFirstPly)
         return false;
-    const MoveInfo& entry = RecordEntry(move, white);
+    const MoveInfo& entry = RecordEntry(ply);
     // A host that turned the side to move on the record's first position left the other
     // side's entry unwritten: there is nothing to show there.
     if (entry.Placement.size() != 64)
         return false;
 
-    FCurrentMove = move;
-    FWhiteToMove = white;
+    FCurrentMove = MoveOfPly(ply);
+    FWhiteToMove = WhiteOfPly(ply);
     std::string old = Position();
     std::copy_n(entry.Placement.begin(), 64, Board.begin() + 1);
     Board[65] = '\0';
@@ -30,8 +33,7 @@ bool TChessGame::GoToPosition(int move, bool white) {
     FCastlingAllowed = entry.Castling;
     FHalfMoveClock = entry.HalfMoveClock;
     ReportChangedSince(old);
-    FShownMove = move;
-    FShownWhite = white;
+    FShownPly = ply;
     return true;
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,23 +16,19 @@ constexpr std::size_t LineLimit = 79;
 // Where the written game begins: the first recorded position. A game that Black began has no
 // White position before it, and a game without moves only the position on show.
 struct FirstPosition {
-    int Move;
-    bool White;
+    Ply At;
     FenPosition Fen;
 };
 
 FirstPosition FirstPositionOf(const TChessGame& game) {
-    for (int move = game.FirstMove(), white = game.FirstWhite();
-         PlyOf(move, white) < PlyOf(game.ShownMove(), game.ShownWhite());
-         move += white ? 0 : 1, white = !white) {
-        const MoveInfo& entry = game.RecordEntry(move, white);
+    for (Ply ply = game.FirstPly(); ply < game.ShownPly(); ++ply) {
+        const MoveInfo& entry = game.RecordEntry(ply);
         if (entry.Placement.size() == 64)
-            return {move,
-                    bool(white),
-                    {entry.Placement, bool(white), entry.Castling, entry.EnPassantSq,
-                     entry.HalfMoveClock, move}};
+            return {ply,
+                    {entry.Placement, WhiteOfPly(ply), entry.Castling, entry.EnPassantSq,
+                     entry.HalfMoveClock, MoveOfPly(ply)}};
     }
-    return {game.ShownMove(), game.ShownWhite(), game.FenFields()};
+    return {game.ShownPly(), game.FenFields()};
 }
 
 bool IsStandardStart(const FirstPosition& first) {
@@ -50,27 +45,11 @@ std::string TagLine(const std::string& name, const std::string& value) {
     return "[" + name + " \"" + escaped + "\"]\n";
 }
 
-// The piece the pawn became, read off the position after the move.
-char PromotionOf(const MoveInfo& entry, const MoveInfo& after) {
-    const char piece = entry.Placement[entry.FromSq - 1];
-    const int toRow = (entry.ToSq - 1) / 8;
-    if ((piece != 'P' && piece != 'p') || (toRow != 0 && toRow != 7))
-        return 0;
-    return after.Placement.size() == 64
-               ? char(std::toupper(static_cast<unsigned char>(after.Placement[entry.ToSq - 1])))
-               : 'Q';
-}
-
 // The moves of the record from the first position to the one on show.
-std::vector<GameMove> RecordedMoves(const TChessGame& game, const FirstPosition& first) {
-    std::vector<GameMove> moves;
-    for (int move = first.Move, white = first.White;
-         PlyOf(move, white) < PlyOf(game.ShownMove(), game.ShownWhite());
-         move += white ? 0 : 1, white = !white) {
-        const MoveInfo& entry = game.RecordEntry(move, white);
-        moves.push_back({entry.FromSq, entry.ToSq,
-                         PromotionOf(entry, game.RecordEntry(white ? move : move + 1, !white))});
-    }
+std::vector<Move> RecordedMoves(const TChessGame& game, const FirstPosition& first) {
+    std::vector<Move> moves;
+    for (Ply ply = first.At; ply < game.ShownPly(); ++ply)
+        moves.push_back(game.RecordEntry(ply).Move);
     return moves;
 }
 
@@ -102,34 +81,29 @@ void AppendNags(std::vector<std::string>& tokens, const std::vector<int>& nags) 
 
 // The moves in SAN with their numbers, from the first position to the one on show, the first
 // of them with the annotations read with them. Black's move is numbered as well at the start
-// and after a comment. Each move is spelled in the position it was made from, taken alone from
-// the record, so that a long game costs no more a move than a short one.
+// and after a comment.
 std::vector<std::string> MoveTokens(const TChessGame& game, const FirstPosition& first,
-                                    const std::vector<GameMove>& moves,
+                                    const std::vector<Move>& moves,
                                     std::span<const std::string> leadingComments,
                                     std::span<const PgnAnnotatedMove> annotations) {
     std::vector<std::string> tokens;
     AppendComments(tokens, leadingComments);
-    int move = first.Move;
-    bool white = first.White;
     bool numberBlack = true;
-    for (std::size_t ply = 0; ply < moves.size(); ++ply) {
-        const MoveInfo& entry = game.RecordEntry(move, white);
-        const TChessGame before =
-            GameOfPosition({entry.Placement, white, entry.Castling, entry.EnPassantSq});
-        if (!before.IsLegalMove(entry.FromSq, entry.ToSq))
+    for (std::size_t index = 0; index < moves.size(); ++index) {
+        const Ply ply = first.At + Ply(index);
+        const bool white = WhiteOfPly(ply);
+        const std::string san = RecordedMoveSan(game, ply);
+        if (san.empty())
             break;
         if (white || numberBlack)
-            tokens.push_back(std::to_string(move) + (white ? "." : "..."));
-        tokens.push_back(MoveToSan(before, moves[ply]));
+            tokens.push_back(std::to_string(MoveOfPly(ply)) + (white ? "." : "..."));
+        tokens.push_back(san);
         numberBlack = false;
-        if (ply < annotations.size()) {
-            AppendNags(tokens, annotations[ply].Nags);
-            AppendComments(tokens, annotations[ply].Comments);
-            numberBlack = !annotations[ply].Comments.empty();
+        if (index < annotations.size()) {
+            AppendNags(tokens, annotations[index].Nags);
+            AppendComments(tokens, annotations[index].Comments);
+            numberBlack = !annotations[index].Comments.empty();
         }
-        move += white ? 0 : 1;
-        white = !white;
     }
     return tokens;
 }
@@ -209,6 +183,17 @@ std::string WrapTokens(const std::vector<std::string>& tokens) {
 
 } // namespace
 
+std::string RecordedMoveSan(const TChessGame& game, Ply ply) {
+    const MoveInfo& entry = game.RecordEntry(ply);
+    if (entry.Placement.size() != 64)
+        return {};
+    const TChessGame before =
+        GameOfPosition({entry.Placement, WhiteOfPly(ply), entry.Castling, entry.EnPassantSq});
+    if (!before.IsLegalByRules(entry.Move.From, entry.Move.To))
+        return {};
+    return MoveToSan(before, entry.Move);
+}
+
 PgnHeader HeaderOf(const PgnGameText& text) {
     PgnHeader header;
     for (auto [name, field] : {std::pair{"Event", &header.Event},
@@ -237,8 +222,8 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     }
     for (const PgnMoveToken& token : text.Moves) {
         std::string problem;
-        const std::optional<GameMove> move = MoveFromSan(game, token.San, problem);
-        if (!move || !PlayGameMove(game, *move)) {
+        const std::optional<Move> move = MoveFromSan(game, token.San, problem);
+        if (!move || !game.MakeMoveByRules(*move)) {
             error = {token.Line, problem};
             return std::nullopt;
         }
@@ -280,10 +265,10 @@ std::string ResultRead(const PgnGameText& text) {
 }
 
 // How many moves, from the first, are the ones read.
-std::size_t MovesAsRead(const std::vector<GameMove>& moves, const PgnKeptGame& kept) {
+std::size_t MovesAsRead(const std::vector<Move>& moves, const PgnKeptGame& kept) {
     const auto firstOther = std::mismatch(
         moves.begin(), moves.end(), kept.Moves.begin(), kept.Moves.end(),
-        [](const GameMove& move, const PgnAnnotatedMove& read) { return move == read.Move; });
+        [](const Move& move, const PgnAnnotatedMove& read) { return move == read.Move; });
     return std::size_t(firstOther.first - moves.begin());
 }
 
@@ -298,7 +283,7 @@ std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
 
 PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
     PgnKeptGame kept{text.Tags, ResultRead(text), text.Comments, {}};
-    const std::vector<GameMove> moves = RecordedMoves(replayed, FirstPositionOf(replayed));
+    const std::vector<Move> moves = RecordedMoves(replayed, FirstPositionOf(replayed));
     for (std::size_t ply = 0; ply < moves.size() && ply < text.Moves.size(); ++ply)
         kept.Moves.push_back({moves[ply], text.Moves[ply].Nags, text.Moves[ply].Comments});
     return kept;
@@ -306,7 +291,7 @@ PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
 
 std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept) {
     const FirstPosition first = FirstPositionOf(game);
-    const std::vector<GameMove> moves = RecordedMoves(game, first);
+    const std::vector<Move> moves = RecordedMoves(game, first);
     const std::size_t asRead = MovesAsRead(moves, kept);
     const bool gameAsRead = asRead == moves.size() && asRead == kept.Moves.size();
     const std::string result = gameAsRead ? kept.Result : PgnResult(game);

@@ -4,6 +4,7 @@
 // export format. Standard library only.
 
 #include "ChessBrd/model/Fen.h"
+#include "ChessBrd/model/Ply.h"
 #include "ChessBrd/pgn/PgnLexer.h"
 #include "ChessBrd/pgn/San.h"
 
@@ -24,7 +25,7 @@ struct PgnHeader {
 };
 
 struct PgnAnnotatedMove {
-    GameMove Move;
+    ::Move Move;
     std::vector<int> Nags;
     std::vector<std::string> Comments;
 };
@@ -49,6 +50,11 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
 // mate, a stalemate, a threefold repetition, or a position in which no mate can ever come), "*"
 // while it goes on.
 std::string PgnResult(const TChessGame& game);
+
+// The move the record holds from the position at ply in SAN, spelled in its position taken
+// alone from the record, so that a long game costs no more a move than a short one; empty when
+// the rules alone do not allow it there, or the entry was never written.
+std::string RecordedMoveSan(const TChessGame& game, Ply ply);
 
 // The game from its first position to the position on show.
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header);

@@ -46,13 +46,13 @@ bool IsOwnPiece(const TChessGame& game, char piece) {
            (std::isupper(static_cast<unsigned char>(piece)) != 0) == game.WhiteToMove();
 }
 
-bool IsPawnToLastRank(const TChessGame& game, GameMove move) {
+bool IsPawnToLastRank(const TChessGame& game, Move move) {
     return Upper(PieceOn(game, move.From)) == 'P' && (RankOf(move.To) == 8 || RankOf(move.To) == 1);
 }
 
 // The squares of the side's pieces of that letter, other than the move's own, that could
 // move to the same target.
-std::vector<Square> Rivals(const TChessGame& game, GameMove move) {
+std::vector<Square> Rivals(const TChessGame& game, Move move) {
     std::vector<Square> rivals;
     const char piece = PieceOn(game, move.From);
     for (int sq = A8; sq <= H1; ++sq)
@@ -62,7 +62,7 @@ std::vector<Square> Rivals(const TChessGame& game, GameMove move) {
     return rivals;
 }
 
-std::string Disambiguation(const TChessGame& game, GameMove move) {
+std::string Disambiguation(const TChessGame& game, Move move) {
     const std::vector<Square> rivals = Rivals(game, move);
     if (rivals.empty())
         return {};
@@ -79,13 +79,13 @@ std::string Disambiguation(const TChessGame& game, GameMove move) {
     return SquareText(move.From);
 }
 
-bool IsCapture(const TChessGame& game, GameMove move) {
+bool IsCapture(const TChessGame& game, Move move) {
     const bool pawnChangesFile =
         Upper(PieceOn(game, move.From)) == 'P' && FileOf(move.From) != FileOf(move.To);
     return PieceOn(game, move.To) != ' ' || pawnChangesFile;
 }
 
-std::string WithoutMark(const TChessGame& game, GameMove move) {
+std::string WithoutMark(const TChessGame& game, Move move) {
     const char piece = Upper(PieceOn(game, move.From));
     const bool capture = IsCapture(game, move);
     if (piece == 'K' && std::abs(FileOf(move.To) - FileOf(move.From)) == 2)
@@ -96,7 +96,7 @@ std::string WithoutMark(const TChessGame& game, GameMove move) {
             text += {FileLetter(move.From), 'x'};
         text += SquareText(move.To);
         if (move.Promotion != 0)
-            text += {'=', move.Promotion};
+            text += {'=', Upper(move.Promotion)};
         return text;
     }
     text += piece;
@@ -107,19 +107,19 @@ std::string WithoutMark(const TChessGame& game, GameMove move) {
 }
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
-std::string CheckMark(const TChessGame& game, GameMove move) {
+std::string CheckMark(const TChessGame& game, Move move) {
     TChessGame after = GameOfPosition(game);
-    PlayGameMove(after, move);
+    after.MakeMoveByRules(move);
     if (!after.KingInCheck(after.WhiteToMove()))
         return {};
     return after.HasLegalMoveByRules() ? "+" : "#";
 }
 
-std::optional<GameMove> CastlingFromSan(const TChessGame& game, const SanMove& san,
-                                        std::string& error) {
+std::optional<Move> CastlingFromSan(const TChessGame& game, const SanMove& san,
+                                    std::string& error) {
     const bool kingSide = san.Kind == SanMove::TKind::KingSideCastling;
-    const GameMove move =
-        game.WhiteToMove() ? GameMove{E1, kingSide ? G1 : C1} : GameMove{E8, kingSide ? G8 : C8};
+    const Move move =
+        game.WhiteToMove() ? Move{E1, kingSide ? G1 : C1} : Move{E8, kingSide ? G8 : C8};
     if (Upper(PieceOn(game, move.From)) != 'K' || !IsOwnPiece(game, PieceOn(game, move.From)) ||
         !game.IsLegalByRules(move.From, move.To)) {
         error = "castling is not allowed here";
@@ -137,12 +137,11 @@ bool Matches(const TChessGame& game, const SanMove& san, Square from) {
 
 } // namespace
 
-std::string MoveToSan(const TChessGame& game, GameMove move) {
+std::string MoveToSan(const TChessGame& game, Move move) {
     return WithoutMark(game, move) + CheckMark(game, move);
 }
 
-std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view text,
-                                    std::string& error) {
+std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, std::string& error) {
     const std::optional<SanMove> san = ParseSan(text);
     if (!san) {
         error = "\"" + std::string(text) + "\" is not a move";
@@ -150,10 +149,10 @@ std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view tex
     }
     if (san->Kind != SanMove::TKind::PieceMove)
         return CastlingFromSan(game, *san, error);
-    std::vector<GameMove> found;
+    std::vector<Move> found;
     for (int sq = A8; sq <= H1; ++sq)
         if (Matches(game, *san, Square(sq)))
-            found.push_back({Square(sq), san->To, san->Promotion});
+            found.push_back({Square(sq), san->To, Lower(san->Promotion)});
     if (found.empty()) {
         error = "\"" + std::string(text) + "\" is not a legal move here";
         return std::nullopt;
@@ -169,16 +168,6 @@ std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view tex
         return std::nullopt;
     }
     return found[0];
-}
-
-bool PlayGameMove(TChessGame& game, GameMove move) {
-    if (move.Promotion == 0)
-        return game.MakeMoveByRules(move.From, move.To);
-    const char previous = game.PromotionPiece();
-    game.SetPromotionPiece(Lower(move.Promotion));
-    const bool made = game.MakeMoveByRules(move.From, move.To);
-    game.SetPromotionPiece(previous);
-    return made;
 }
 
 TChessGame GameOfPosition(const FenPosition& position) {

@@ -4,7 +4,7 @@
 // through the rules of chess alone, so that a recorded game goes on where the board would stop
 // it (after a threefold repetition).
 
-#include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/model/Move.h"
 
 #include <optional>
 #include <string>
@@ -13,24 +13,12 @@
 class TChessGame;
 struct FenPosition;
 
-struct GameMove {
-    Square From = None;
-    Square To = None;
-    char Promotion = 0; // upper case N, B, R or Q for a promotion, 0 otherwise
-
-    bool operator==(const GameMove&) const = default;
-};
-
 // The move must be legal in the game's position.
-std::string MoveToSan(const TChessGame& game, GameMove move);
+std::string MoveToSan(const TChessGame& game, Move move);
 
 // The legal move that the text names in the game's position; nothing, with the reason in
 // error, when it names none or more than one.
-std::optional<GameMove> MoveFromSan(const TChessGame& game, std::string_view text,
-                                    std::string& error);
-
-// Plays the move on the game by the rules alone, with its promotion piece for this move alone.
-bool PlayGameMove(TChessGame& game, GameMove move);
+std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, std::string& error);
 
 // A game of the position alone, without a record: in it the rules of chess alone judge a move
 // (no repetition, no side played over the network), and copying it costs next to nothing,

@@ -40,17 +40,24 @@ void TChessBrd::SetLineStyle(const TPen& value) {
     Paint();
 }
 
-// A negative border has no meaning; the size change is drawn at the next paint request.
+// A negative border has no meaning; the size change is drawn at the next paint request. A
+// board that fits its control leaves the control's size to the host.
 void TChessBrd::SetSizeOfBorder(int value) {
     FSizeOfBorder = std::max(0, value);
     BoardOrigin = QPoint(FSizeOfBorder, FSizeOfBorder);
-    SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
+    if (FFitToWidget)
+        Invalidate();
+    else
+        SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
 }
 
 // Squares keep at least one pixel, so that pixels always map to squares.
 void TChessBrd::SetSizeOfSquare(int value) {
     FSizeOfSquare = std::max(1, value);
-    SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
+    if (FFitToWidget)
+        Invalidate();
+    else
+        SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
 }
 
 void TChessBrd::SetSquareColorDark(TColor value) {
@@ -70,6 +77,12 @@ void TChessBrd::SetSquareDark(const TBitmap& value) {
 
 void TChessBrd::SetSquareLight(const TBitmap& value) {
     FSquareLight = value;
+    Paint();
+}
+
+void TChessBrd::SetFitToWidget(bool value) {
+    FFitToWidget = value;
+    BoardOrigin = QPoint(FSizeOfBorder, FSizeOfBorder);
     Paint();
 }
 

@@ -68,13 +68,16 @@ void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& 
     if (source != this)
         return;
     DragPieceImageTo(x, y);
-    const Square square = SquareAt(x, y);
-    if (!Thinking() && (square == DragFromSquare || IsLegalMove(DragFromSquare, square)))
+    if (DropAllowed(DragFromSquare, SquareAt(x, y)))
         accept = true;
 }
 
+bool TChessBrd::DropAllowed(Square from, Square to) const {
+    return !Thinking() && (to == from || IsLegalMove(from, to));
+}
+
 // The first call of a drag, and the first after an engine move ended the image, takes the
-// piece off its square.
+// piece off its square; the dragged piece takes the place of a marked one.
 void TChessBrd::DragPieceImageTo(int x, int y) {
     const int half = SizeOfSquare() / 2;
     const QPoint imageCorner = InHostWindow(QPoint(x - half, y - half));
@@ -83,6 +86,7 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
         DrawGridLines();
         DragImage.Choose(PieceImageOf(Board[DragFromSquare]), QPoint(0, 0));
         DragImage.ShowOver(HostWindow(), imageCorner);
+        Unmark();
     }
     DragImage.MoveTo(imageCorner);
 }
@@ -94,13 +98,17 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
 // is neither made nor put back yet.
 void TChessBrd::DragDrop(TObject* source, int x, int y) {
     TGraphicControl::DragDrop(source, x, y);
-    if (source == this) {
-        DropSquare = SquareAt(x, y);
-        if (DropSquare == DragFromSquare || (!OfferPromotionChoice(DragFromSquare, DropSquare) &&
-                                             !MoveFromDrop(DragFromSquare, DropSquare)))
-            PutDraggedPieceBack();
-    }
+    if (source == this)
+        PlayDrop(DragFromSquare, SquareAt(x, y));
     DragImage.End();
+    RefreshMarks();
+}
+
+void TChessBrd::PlayDrop(Square from, Square to) {
+    DragFromSquare = from;
+    DropSquare = to;
+    if (to == from || (!OfferPromotionChoice(from, to) && !MoveFromDrop(from, to)))
+        PutDraggedPieceBack();
 }
 
 void TChessBrd::DragCanceled() {
@@ -112,6 +120,38 @@ void TChessBrd::DragCanceled() {
 void TChessBrd::DragLost() {
     PutDraggedPieceBack();
     DragImage.End();
+    RefreshMarks();
+}
+
+// A click beside the targets unmarks quietly, as a change of mind: the targets are in sight,
+// so it is no refused move. The marked piece clicked again is unmarked too.
+void TChessBrd::ClickedAt(int x, int y) {
+    TGraphicControl::ClickedAt(x, y);
+    const Square square = SquareAt(x, y);
+    const Square marked = FMarkedSquare;
+    Unmark();
+    if (marked != None && square != marked && DropAllowed(marked, square))
+        PlayDrop(marked, square);
+    else if (square != marked && CanMark(square))
+        Mark(square);
+}
+
+// Only a piece of the side to move, when that side is the user's and has a move.
+bool TChessBrd::CanMark(Square square) const {
+    return square != None && ColorOfPiece(square) == (WhiteToMove() ? 1 : 0) &&
+           !FArbiter.ComputerToMove() && HasLegalMove();
+}
+
+void TChessBrd::Mark(Square square) {
+    FMarkedSquare = square;
+    MarkWatch.Start();
+    RefreshMarks();
+}
+
+void TChessBrd::Unmark() {
+    FMarkedSquare = None;
+    MarkWatch.Stop();
+    RefreshMarks();
 }
 
 void TChessBrd::PutDraggedPieceBack() {

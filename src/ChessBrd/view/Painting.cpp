@@ -16,10 +16,9 @@ void TChessBrd::Paint() {
         return;
     if (!IsDesigning())
         FireEvent(OnPaint, this);
-    // The pieces are cut again for a screen of another device pixel ratio.
-    if (!FirstPaintDone || PieceImages->PixelRatio() != devicePixelRatio())
-        BuildPieceImages();
     ApplySizeRule();
+    if (!FirstPaintDone || PieceImagesOutOfDate())
+        BuildPieceImages();
     PaintBorder();
     PaintSquares();
     DrawPieces();
@@ -35,10 +34,29 @@ void TChessBrd::Loaded() {
 // Keeps the control square with a whole number of pixels per square. A control too small for
 // its border still gets one-pixel squares, so that pixels always map to squares.
 void TChessBrd::ApplySizeRule() {
+    if (FFitToWidget) {
+        FitBoardToControl();
+        return;
+    }
     const int mean = (Width() + Height()) / 2;
     FSizeOfSquare = std::max(1, (mean - 2 * FSizeOfBorder) / 8);
     SetWidth(8 * FSizeOfSquare + 2 * FSizeOfBorder);
     SetHeight(Width());
+}
+
+// The control is the host's to size: the board is the largest that its shorter side holds.
+void TChessBrd::FitBoardToControl() {
+    const int border = FSizeOfBorder;
+    FSizeOfSquare = std::max(1, (std::min(Width(), Height()) - 2 * border) / 8);
+    const int extent = 8 * FSizeOfSquare + 2 * border;
+    BoardOrigin = QPoint((Width() - extent) / 2 + border, (Height() - extent) / 2 + border);
+}
+
+// The pieces are cut again for a screen of another device pixel ratio, and for squares of
+// another size when they follow the squares.
+bool TChessBrd::PieceImagesOutOfDate() const {
+    return PieceImages->PixelRatio() != devicePixelRatio() ||
+           FPieceImageSize != PieceImageSizeWanted();
 }
 
 void TChessBrd::FinishFirstPaint() {
@@ -48,8 +66,12 @@ void TChessBrd::FinishFirstPaint() {
 }
 
 QRect TChessBrd::SquareArea() const {
+    return QRect(BoardOrigin, QSize(8 * FSizeOfSquare, 8 * FSizeOfSquare));
+}
+
+QRect TChessBrd::BoardRect() const {
     const int border = FSizeOfBorder;
-    return QRect(QPoint(border, border), QPoint(Width() - border - 1, Height() - border - 1));
+    return SquareArea().adjusted(-border, -border, border, border);
 }
 
 QRect TChessBrd::CellRect(Square square) const {
@@ -72,6 +94,9 @@ void TChessBrd::PaintBorder() {
     canvas.Save();
     canvas.CopyMode = QPainter::CompositionMode_Source;
     canvas.BrushStyle = Qt::SolidPattern;
+    PaintOutsideBoard(canvas);
+    const QRect board = BoardRect();
+    canvas.IntersectClipRect(board);
     canvas.BrushColor = FBorderColor;
     canvas.ExcludeClipRect(SquareArea());
     if (HasImage(&FBorderBitmap))
@@ -80,19 +105,34 @@ void TChessBrd::PaintBorder() {
         canvas.FillClip();
     DrawCoordinates(canvas);
 
-    // Both frames take the width for their height too, the control being square.
-    const int last = Width() - 1;
+    const int last = board.width() - 1;
     const int border = FSizeOfBorder;
-    const int inner = Width() - border;
-    const QPoint outerFrame[] = {{0, 0}, {last, 0}, {last, last}, {0, last}, {0, 0}};
-    const QPoint innerFrame[] = {{border - 1, border - 1},
-                                 {inner, border - 1},
-                                 {inner, inner},
-                                 {border - 1, inner},
-                                 {border - 1, border - 1}};
+    const int inner = board.width() - border;
+    QPoint outerFrame[] = {{0, 0}, {last, 0}, {last, last}, {0, last}, {0, 0}};
+    QPoint innerFrame[] = {{border - 1, border - 1},
+                           {inner, border - 1},
+                           {inner, inner},
+                           {border - 1, inner},
+                           {border - 1, border - 1}};
+    for (QPoint& corner : outerFrame)
+        corner += board.topLeft();
+    for (QPoint& corner : innerFrame)
+        corner += board.topLeft();
     canvas.Pen = FLineStyle;
     canvas.Polyline(outerFrame);
     canvas.Polyline(innerFrame);
+    canvas.Restore();
+}
+
+// Around a board that fits its control, the control shows its host's background.
+void TChessBrd::PaintOutsideBoard(TCanvas& canvas) {
+    if (BoardRect().contains(rect()))
+        return;
+    const QColor background = palette().color(backgroundRole());
+    canvas.Save();
+    canvas.ExcludeClipRect(BoardRect());
+    canvas.BrushColor = RGB(background.red(), background.green(), background.blue());
+    canvas.FillClip();
     canvas.Restore();
 }
 
@@ -106,19 +146,21 @@ void TChessBrd::DrawCoordinates(TCanvas& canvas) {
     const int across = (border - points) / 2 + 1;
     const int along = (FSizeOfSquare - points) / 2;
     const int lift = canvas.TextHeight("0") / 4;
+    const QRect board = BoardRect();
     canvas.TransparentText = true;
     for (int i = 0; i < 8; ++i) {
         const QString digit = QString::number(FWhiteOnTop ? i + 1 : 8 - i);
         const QString letter = letters.at(i);
         const int position = i * FSizeOfSquare + border + along;
         if (FDisplayCoords.Contains(West))
-            canvas.TextOut(across, position, digit);
+            canvas.TextOut(board.left() + across, board.top() + position, digit);
         if (FDisplayCoords.Contains(East))
-            canvas.TextOut(Width() - border + across, position, digit);
+            canvas.TextOut(board.right() + 1 - border + across, board.top() + position, digit);
         if (FDisplayCoords.Contains(North))
-            canvas.TextOut(position, across - lift, letter);
+            canvas.TextOut(board.left() + position, board.top() + across - lift, letter);
         if (FDisplayCoords.Contains(South))
-            canvas.TextOut(position, Height() - border + across - lift, letter);
+            canvas.TextOut(board.left() + position, board.bottom() + 1 - border + across - lift,
+                           letter);
     }
 }
 
@@ -132,6 +174,7 @@ void TChessBrd::PaintSquares() {
     canvas.IntersectClipRect(SquareArea());
     PaintSquaresOfColor(canvas, false);
     PaintSquaresOfColor(canvas, true);
+    DrawMarks(canvas);
     DrawGridLines();
     canvas.Restore();
 }
@@ -170,6 +213,7 @@ void TChessBrd::PaintSquare(Square square) {
     canvas.BrushStyle = Qt::SolidPattern;
     canvas.IntersectClipRect(CellRect(square));
     FillWithSquareLook(canvas, IsLightSquare(square));
+    DrawSquareMarks(canvas, square);
     if (FBoardLines) {
         canvas.Pen.setColor(Qt::black);
         canvas.LineSegments(GridLines());
@@ -180,11 +224,12 @@ void TChessBrd::PaintSquare(Square square) {
 std::array<QLine, 14> TChessBrd::GridLines() const {
     const int left = BoardOrigin.x();
     const int top = BoardOrigin.y();
+    const int squares = 8 * FSizeOfSquare;
     std::array<QLine, 14> lines;
     for (int i = 1; i <= 7; ++i) {
         const int across = i * FSizeOfSquare;
-        lines[2 * (i - 1)] = QLine(left + across, top, left + across, Height() - top);
-        lines[2 * (i - 1) + 1] = QLine(left, top + across, Width() - left, top + across);
+        lines[2 * (i - 1)] = QLine(left + across, top, left + across, top + squares);
+        lines[2 * (i - 1) + 1] = QLine(left, top + across, left + squares, top + across);
     }
     return lines;
 }

@@ -1,6 +1,9 @@
 #include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/view/PieceRenderer.h"
+#include "ChessBrd/view/PieceSheet.h"
 #include "platform/ImageList.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -12,25 +15,34 @@ constexpr std::array BuiltInCellSizes{40, 50, 60, 80, 120};
 
 // The smallest drawing with at least `pixels` to a cell, so that a ratio between two is scaled
 // down, never up; the largest above them all.
-int BuiltInCellSizeFor(qreal pixels) {
+int BuiltInCellSizeFor(int pixels) {
     for (int size : BuiltInCellSizes)
         if (size >= pixels)
             return size;
     return BuiltInCellSizes.back();
 }
 
-// The built-in set's cells hold 40 pixels of the board at any ratio; at a ratio above 1 they
-// are cut from the sharper drawing of the same pieces.
-TBitmap BuiltInPieceSetFor(const TBitmap& builtIn, qreal pixelRatio) {
-    const int edge = builtIn.Height() / 4;
-    const int cellSize = BuiltInCellSizeFor(edge * pixelRatio);
-    TBitmap sharper;
-    if (cellSize == edge || !sharper.LoadFromResource(QString("SETQUORIN%1").arg(cellSize)))
-        return builtIn;
-    return sharper;
+// Large cells need fewer samples of each pixel to place the silhouette's edge, and drawing
+// them stays quick enough for a window that is being resized.
+int SupersamplingFor(int devicePixels) {
+    return std::clamp(480 / devicePixels, 2, SheetSupersampling);
 }
 
 } // namespace
+
+// The sheet drawn for exactly the device size is used as it is. Otherwise pieces that follow
+// the squares are drawn from their shapes at that size, so that they are as sharp as the
+// sheets at any size; pieces of the set's own size take the next larger sheet, scaled down.
+TBitmap TChessBrd::BuiltInPieceSetFor(int devicePixels) const {
+    const int edge = BuiltInPieceSet.Height() / 4;
+    const int cellSize = BuiltInCellSizeFor(devicePixels);
+    if (FFitToWidget && cellSize != devicePixels)
+        return TBitmap(DrawPieceSheet(devicePixels, SupersamplingFor(devicePixels)));
+    TBitmap sheet;
+    if (cellSize == edge || !sheet.LoadFromResource(QString("SETQUORIN%1").arg(cellSize)))
+        return BuiltInPieceSet;
+    return sheet;
+}
 
 void TChessBrd::LoadBuiltInPieceSet() {
     BuiltInPieceSet.LoadFromResource("SETQUORIN40");
@@ -39,12 +51,13 @@ void TChessBrd::LoadBuiltInPieceSet() {
 // The set is a grid of six columns (pawn, knight, bishop, rook, queen, king) by four rows:
 // White pictures, their masks, Black pictures, their masks. The images are kept at the
 // control's device pixel ratio, scaled smoothly from the set's cells when these are not that
-// size.
+// size; they are the squares' size when the board fits its control.
 void TChessBrd::BuildPieceImages() {
     const qreal ratio = devicePixelRatio();
     const bool custom = IsValidPieceSet(&FCustomPieceSet);
-    const TBitmap source = custom ? FCustomPieceSet : BuiltInPieceSetFor(BuiltInPieceSet, ratio);
-    FPieceImageSize = (custom ? FCustomPieceSet : BuiltInPieceSet).Height() / 4;
+    FPieceImageSize = PieceImageSizeWanted();
+    const TBitmap source =
+        custom ? FCustomPieceSet : BuiltInPieceSetFor(qRound(FPieceImageSize * ratio));
     PieceImages->SetSize(FPieceImageSize, FPieceImageSize, ratio);
     const int edge = source.Height() / 4;
     const QRect cell(0, 0, edge, edge);
@@ -56,6 +69,12 @@ void TChessBrd::BuildPieceImages() {
             mask.CopyRect(cell, source, cell.translated(piece * edge, (2 * color + 1) * edge));
             PieceImageIndex[color][piece] = PieceImages->Add(picture.Image(), mask.Image());
         }
+}
+
+int TChessBrd::PieceImageSizeWanted() const {
+    if (FFitToWidget)
+        return FSizeOfSquare;
+    return (IsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : BuiltInPieceSet).Height() / 4;
 }
 
 bool TChessBrd::HasImage(const TBitmap* bitmap) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PieceShapes.h"
+#include "ChessBrd/view/PieceShapes.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,4 +28,11 @@ struct TPieceCell {
 inline constexpr int CellPixels = 40;
 inline const QRgb MagentaGround = qRgb(255, 0, 255);
 
-TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels);
+// The piece is drawn `supersampling` times larger, then averaged down: each pixel learns how
+// much of it the piece covers, which decides its mask bit. The sheets use 8; a board drawn at
+// run time in large cells gets by with fewer, as each of its pixels is a smaller part of the
+// piece.
+inline constexpr int SheetSupersampling = 8;
+
+TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels,
+                       int supersampling = SheetSupersampling);

@@ -1,14 +1,10 @@
-#include "PieceRenderer.h"
+#include "ChessBrd/view/PieceRenderer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
 namespace {
-
-// Drawn this many times larger, then averaged down: each pixel learns how much of it the
-// piece covers, which decides its mask bit.
-constexpr int Supersampling = 8;
 
 // A pixel joins the silhouette when the piece covers at least half of it.
 constexpr int OpaqueCoverage = 128;
@@ -25,8 +21,9 @@ QLinearGradient BodyShading(const TPieceStyle& style) {
     return shading;
 }
 
-QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style, int cellPixels) {
-    const int side = cellPixels * Supersampling;
+QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style, int cellPixels,
+                 int supersampling) {
+    const int side = cellPixels * supersampling;
     QImage large(side, side, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     QPainter painter(&large);
@@ -42,18 +39,18 @@ QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style, int cellPix
 }
 
 // Box filter over premultiplied pixels, so coverage and colour average together.
-QRgb AverageBlock(const QImage& large, int left, int top) {
+QRgb AverageBlock(const QImage& large, int left, int top, int supersampling) {
     int sums[4] = {0, 0, 0, 0};
-    for (int y = top; y < top + Supersampling; ++y) {
+    for (int y = top; y < top + supersampling; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(large.constScanLine(y));
-        for (int x = left; x < left + Supersampling; ++x) {
+        for (int x = left; x < left + supersampling; ++x) {
             sums[0] += qRed(row[x]);
             sums[1] += qGreen(row[x]);
             sums[2] += qBlue(row[x]);
             sums[3] += qAlpha(row[x]);
         }
     }
-    const int samples = Supersampling * Supersampling;
+    const int samples = supersampling * supersampling;
     return qRgba((sums[0] + samples / 2) / samples, (sums[1] + samples / 2) / samples,
                  (sums[2] + samples / 2) / samples, (sums[3] + samples / 2) / samples);
 }
@@ -74,13 +71,15 @@ TPieceStyle BlackPieceStyle() {
         QColor(88, 88, 88), QColor(22, 22, 22), QColor(0, 0, 0), QColor(210, 210, 210), 1.5, 1.0};
 }
 
-TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels) {
-    const QImage large = DrawLarge(shape, style, cellPixels);
+TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int cellPixels,
+                       int supersampling) {
+    const QImage large = DrawLarge(shape, style, cellPixels, supersampling);
     TPieceCell cell{QImage(cellPixels, cellPixels, QImage::Format_RGB32),
                     QImage(cellPixels, cellPixels, QImage::Format_RGB32)};
     for (int y = 0; y < cellPixels; ++y) {
         for (int x = 0; x < cellPixels; ++x) {
-            const QRgb covered = AverageBlock(large, x * Supersampling, y * Supersampling);
+            const QRgb covered =
+                AverageBlock(large, x * supersampling, y * supersampling, supersampling);
             const bool opaque = qAlpha(covered) >= OpaqueCoverage;
             // Inside the silhouette the picture holds the piece's own colour, never the ground.
             cell.Picture.setPixel(x, y,

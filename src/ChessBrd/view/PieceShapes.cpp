@@ -1,4 +1,4 @@
-#include "PieceShapes.h"
+#include "ChessBrd/view/PieceShapes.h"
 
 #include <QTransform>
 #include <initializer_list>
