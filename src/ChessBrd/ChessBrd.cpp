@@ -36,8 +36,22 @@ TChessBrd::~TChessBrd() {
 
 void TChessBrd::CreateEngine() {
     auto worker = std::make_unique<TEngineWorker>();
+    worker->SetPriority(FThinkingPriority);
     Engine = worker.get();
     FArbiter.SetEngineRunner(std::move(worker));
+}
+
+void TChessBrd::UseEngineRunner(std::unique_ptr<TEngineRunner> runner) {
+    FArbiter.Halt();
+    Engine = nullptr;
+    FArbiter.SetEngineRunner(std::move(runner));
+    FArbiter.StartComputerTurn();
+}
+
+void TChessBrd::UseBuiltInEngine() {
+    FArbiter.Halt();
+    CreateEngine();
+    FArbiter.StartComputerTurn();
 }
 
 void TChessBrd::StartPolling() {

@@ -149,6 +149,11 @@ public:
 
     // ---- Engine hand-off ----
     void HaltEngine();
+    // Another runner takes the computer's seats, or the built-in engine takes them back; the
+    // computer's turn starts again with it.
+    void UseEngineRunner(std::unique_ptr<TEngineRunner> runner);
+    void UseBuiltInEngine();
+    bool BuiltInEngine() const { return Engine != nullptr; }
     void StartComputerTurn();
     bool EngineHalted() const { return FArbiter.Halted(); }
     bool Thinking() const;

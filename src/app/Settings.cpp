@@ -17,6 +17,8 @@ const char SizeKey[] = "Window/Size";
 const char AboutKey[] = "Start/AboutShown";
 const char LegalMovesKey[] = "View/ShowLegalMoves";
 const char MoveListKey[] = "View/MoveListShown";
+const char EnginesKey[] = "Opponent/AddedEngines";
+const char OpponentKey[] = "Opponent/Program";
 
 // A settings file keeps Booleans as the words true and false; anything else is damage.
 bool ReadBool(const QSettings& store, const char* key, bool fallback) {
@@ -51,6 +53,8 @@ TSettings TSettings::Load(QSettings& store) {
     settings.AboutShown = ReadBool(store, AboutKey, settings.AboutShown);
     settings.ShowLegalMoves = ReadBool(store, LegalMovesKey, settings.ShowLegalMoves);
     settings.MoveListShown = ReadBool(store, MoveListKey, settings.MoveListShown);
+    settings.AddedEngines = store.value(EnginesKey).toStringList();
+    settings.Opponent = store.value(OpponentKey).toString();
     const QVariant position = store.value(PositionKey);
     const QVariant size = store.value(SizeKey);
     if (position.typeId() == QMetaType::QPoint && IsWindowSize(size)) {
@@ -66,6 +70,8 @@ void TSettings::Save(QSettings& store) const {
     store.setValue(AboutKey, AboutShown);
     store.setValue(LegalMovesKey, ShowLegalMoves);
     store.setValue(MoveListKey, MoveListShown);
+    store.setValue(EnginesKey, AddedEngines);
+    store.setValue(OpponentKey, Opponent);
     if (WindowSize.isValid()) {
         store.setValue(PositionKey, WindowPosition);
         store.setValue(SizeKey, WindowSize);

@@ -6,6 +6,8 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -22,6 +24,10 @@ public:
     bool AboutShown = false;
     bool ShowLegalMoves = true;
     bool MoveListShown = true;
+    // The engines the user added, by their program files, and the program of the one chosen to
+    // play; empty for the built-in engine.
+    QStringList AddedEngines;
+    QString Opponent;
 
     static TSettings Load(QSettings& store);
     // Written through at once, so that a crash keeps them too.

@@ -1,20 +1,24 @@
 #include "uMain.h"
 
 #include "ChessBrd/pgn/PgnFile.h"
+#include "ChessBrd/uci/UciEngineRunner.h"
 #include "Fonts.h"
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "Maker.h"
 #include "MoveList.h"
 #include "ThinkingDisplay.h"
+#include "UciEngines.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
 #include "uGameList.h"
 #include "uHelp.h"
 #include "ui_uMain.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -29,6 +33,9 @@
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
     Q_INIT_RESOURCE(Kortalo);
     Layout->setupUi(this);
+    OpponentItems = new QActionGroup(this);
+    OpponentItems->addAction(Layout->Kortalo1);
+    BuildOpponentMenu();
     ShowLogoForScreen();
     OuterSize = size();
     setFont(FormFont());
@@ -51,6 +58,7 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
     Store = std::move(store);
     Keeper = std::move(keeper);
     Choices = TSettings::Load(*Store);
+    BuildOpponentMenu();
     SelectLevelOfDepth(Choices.SearchDepth);
     Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     Layout->MoveList1->setChecked(Choices.MoveListShown);
@@ -150,6 +158,9 @@ void TFMain::ConnectCommands() {
     connect(Layout->Medium1, &QAction::triggered, this, &TFMain::Medium1Click);
     connect(Layout->Difficult1, &QAction::triggered, this, &TFMain::Difficult1Click);
     connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
+    connect(OpponentItems, &QActionGroup::triggered, this,
+            [this](QAction* item) { ChooseOpponent(item->data().toString()); });
+    connect(Layout->AddEngine1, &QAction::triggered, this, &TFMain::AddEngine1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
     connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
@@ -472,6 +483,7 @@ void TFMain::SelectLevel(QAction* item) {
     UncheckLevels();
     item->setChecked(true);
     SaveSettings();
+    SeatOpponent();
 }
 
 void TFMain::SelectLevelOfDepth(int depth) {
@@ -483,13 +495,132 @@ void TFMain::SelectLevelOfDepth(int depth) {
 QString TFMain::LevelName() const {
     for (const QAction* item : Layout->Level1->actions())
         if (item->isChecked())
-            return item->text().remove('&');
+            return item->text().remove('&').section(" (Elo", 0, 0);
     return {};
 }
 
 void TFMain::UncheckLevels() {
     for (QAction* item : Layout->Level1->actions())
         item->setChecked(false);
+}
+
+std::optional<int> TFMain::StrengthStep() const {
+    const auto levels = Levels();
+    for (std::size_t step = 1; step < levels.size(); ++step)
+        if (levels[step].second == Choices.SearchDepth)
+            return int(step - 1);
+    return std::nullopt;
+}
+
+// ---- The opponent ----
+
+void TFMain::AddEngine1Click() {
+    if (const QString path = QFileDialog::getOpenFileName(this, "Add Engine"); !path.isEmpty())
+        AddEngine(path);
+}
+
+bool TFMain::AddEngine(const QString& program) {
+    if (!SpeaksUci(program)) {
+        QMessageBox::warning(
+            this, "Add Engine",
+            QString("%1\n\nThis program does not answer as a UCI chess engine.").arg(program));
+        return false;
+    }
+    if (!Choices.AddedEngines.contains(program))
+        Choices.AddedEngines << program;
+    BuildOpponentMenu();
+    ChooseOpponent(program);
+    return true;
+}
+
+// The engines found and those added, each once, between Kortalo and Add Engine; the one chosen
+// is checked, or Kortalo when it is no longer there.
+void TFMain::BuildOpponentMenu() {
+    for (QAction* item : OpponentItems->actions())
+        if (item != Layout->Kortalo1)
+            delete item;
+    QStringList targets;
+    const QList<QAction*> items = Layout->Opponent1->actions();
+    QAction* separator = items[items.indexOf(Layout->AddEngine1) - 1];
+    for (const QString& program :
+         FindUciEngines(qEnvironmentVariable("PATH")) + Choices.AddedEngines) {
+        const QString target = QFileInfo(program).canonicalFilePath();
+        if (targets.contains(target))
+            continue;
+        targets << target;
+        auto* item = new QAction(EngineName(program), OpponentItems);
+        item->setCheckable(true);
+        item->setData(program);
+        item->setStatusTip(program);
+        item->setChecked(program == Choices.Opponent);
+        Layout->Opponent1->insertAction(separator, item);
+    }
+    if (!OpponentItems->checkedAction())
+        Choices.Opponent.clear();
+    Layout->Kortalo1->setChecked(Choices.Opponent.isEmpty());
+}
+
+void TFMain::ChooseOpponent(const QString& program) {
+    Choices.Opponent = program;
+    for (QAction* item : OpponentItems->actions())
+        item->setChecked(item->data().toString() == program);
+    SaveSettings();
+    SeatOpponent();
+}
+
+// The other engine plays the Level menu's five items; the Beginner is always the built-in one.
+void TFMain::SeatOpponent() {
+    TChessBrd* board = Layout->ChessBrd1;
+    const std::optional<int> step = StrengthStep();
+    ShowLevelStrengths();
+    if (Choices.Opponent.isEmpty() || !step) {
+        if (std::exchange(Rival, nullptr))
+            board->UseBuiltInEngine();
+        RivalProgram.clear();
+        return;
+    }
+    if (Rival && RivalProgram == Choices.Opponent) {
+        Rival->SetStrength(*step);
+        return;
+    }
+    auto runner = std::make_unique<TUciEngineRunner>(Choices.Opponent, board->Game());
+    runner->SetStrength(*step);
+    runner->Failed = [this, name = EngineName(Choices.Opponent)](const QString& problem) {
+        EngineFailed(name, problem);
+    };
+    Rival = runner.get();
+    RivalProgram = Choices.Opponent;
+    board->UseEngineRunner(std::move(runner));
+}
+
+// The strength each item gives another engine, while one is chosen.
+void TFMain::ShowLevelStrengths() {
+    const auto levels = Levels();
+    for (std::size_t step = 1; step < levels.size(); ++step) {
+        QAction* item = levels[step].first;
+        const QString caption = item->text().section(" (Elo", 0, 0);
+        item->setText(Choices.Opponent.isEmpty()
+                          ? caption
+                          : QString("%1 (Elo %2)")
+                                .arg(caption)
+                                .arg(TUciEngineRunner::EloOfStep(int(step - 1))));
+    }
+}
+
+// The game stays as it is, and the built-in engine plays on from it.
+void TFMain::EngineFailed(const QString& name, const QString& problem) {
+    Rival = nullptr;
+    RivalProgram.clear();
+    ChooseOpponent(QString());
+    EngineNote = QString("Engine failed: %1 \u2014 Kortalo plays").arg(name);
+    ShowMessage(ToQColor(clRed), ToQColor(clWhite), EngineNote);
+    Layout->MsgBox->setToolTip(QString("%1: %2").arg(name, problem));
+    Layout->ChessBrd1->UseBuiltInEngine();
+}
+
+bool TFMain::ComputerJustMoved() const {
+    const TChessBrd* board = Layout->ChessBrd1;
+    return board->WhiteToMove() ? board->ComputerPlaysBlack() : board->ComputerPlaysWhite();
 }
 
 void TFMain::QuickHelp1Click() {
@@ -543,6 +674,10 @@ bool TFMain::LastPositionShown() const {
 void TFMain::ChessBrd1LegalMove(TObject*, Square, Square) {
     Outcome.clear();
     ClearMessage();
+    if (!EngineNote.isEmpty() && ComputerJustMoved())
+        ShowMessage(ToQColor(clRed), ToQColor(clWhite), EngineNote);
+    else if (!std::exchange(EngineNote, QString()).isEmpty())
+        Layout->MsgBox->setToolTip(QString());
     ShowSideToMove();
 }
 

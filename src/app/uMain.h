@@ -18,11 +18,13 @@ class TFMain;
 }
 
 class QAction;
+class QActionGroup;
 class QSettings;
 class TChessGame;
 class TGameKeeper;
 class TMoveList;
 class TThinkingDisplay;
+class TUciEngineRunner;
 
 // The main window: one board on which the user plays either side against the engine, the
 // maker's banner, the menu and two status panels.
@@ -52,6 +54,10 @@ public:
     // writes to this file again until a new game begins. A game that was opened keeps what its
     // file said of it, and saved into that file it replaces itself there alone.
     bool SaveGameFile(const QString& path);
+
+    // A program that speaks UCI joins the Opponent menu and the settings and becomes the
+    // opponent; one that does not is reported and changes nothing.
+    bool AddEngine(const QString& program);
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +112,17 @@ private:
     void SelectLevelOfDepth(int depth);
     QString LevelName() const;
     void UncheckLevels();
+    // 0 for Very Easy to 4 for Very Difficult; none for the Beginner.
+    std::optional<int> StrengthStep() const;
+
+    // ---- The opponent ----
+    void AddEngine1Click();
+    void BuildOpponentMenu();
+    void ChooseOpponent(const QString& program);
+    void SeatOpponent();
+    void ShowLevelStrengths();
+    void EngineFailed(const QString& name, const QString& problem);
+    bool ComputerJustMoved() const;
 
     // ---- Seats ----
     void StartGame(bool userPlaysWhite);
@@ -157,4 +174,10 @@ private:
     std::unique_ptr<TGameKeeper> Keeper;
     QString GameFile;
     QString FileAtStart;
+    QActionGroup* OpponentItems;
+    // The other engine in the computer's seat, while it is there; the arbiter owns it.
+    TUciEngineRunner* Rival = nullptr;
+    QString RivalProgram;
+    // Why the built-in engine plays: shown again after its moves until the user moves.
+    QString EngineNote;
 };

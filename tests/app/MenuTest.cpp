@@ -33,6 +33,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"Medium", ""},
           {"Difficult", ""},
           {"Very Difficult", ""}}},
+        {"&Opponent", {{"Kortalo", ""}, {"", ""}, {"&Add Engine...", ""}}},
         {"&View", {{"Move &List", ""}, {"Show &Legal Moves", ""}, {"&Flip Board", "Ctrl+T"}}},
         {"&Help", {{"Quick &Help...", "F1"}, {"", ""}, {"&About...", "Ctrl+A"}}},
     };
@@ -40,7 +41,9 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
     ASSERT_EQ(bar.size(), qsizetype(menus.size()));
     for (size_t m = 0; m < menus.size(); ++m) {
         EXPECT_EQ(bar[m]->text(), menus[m].first);
-        const QList<QAction*> items = bar[m]->menu()->actions();
+        // The engines found on the machine come after Kortalo; OpponentTest checks them.
+        QList<QAction*> items = bar[m]->menu()->actions();
+        items.removeIf([](const QAction* item) { return item->data().isValid(); });
         ASSERT_EQ(items.size(), qsizetype(menus[m].second.size())) << menus[m].first;
         for (size_t i = 0; i < size_t(items.size()); ++i) {
             SCOPED_TRACE(menus[m].second[i].Caption);

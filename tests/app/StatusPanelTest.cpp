@@ -190,7 +190,7 @@ TEST_F(MainWindowFixture, StatusTextsFitTheirPanels) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> texts{
         {"MsgBox",
          {"Check!", "Mate!", "Illegal Move!", "No Mating Material!", "Threefold Position",
-          "Error: calculation next move failed!"}},
+          "Error: calculation next move failed!", "Engine failed: stockfish \u2014 Kortalo plays"}},
         {"PlayBox", {"White plays", "Black plays", "White wins", "Black wins", "Draw"}},
     };
     for (const auto& [name, captions] : texts) {

@@ -1,0 +1,225 @@
+#include "AppFixture.h"
+#include "ChessBrd/model/Fen.h"
+#include "GameKeeper.h"
+#include "ModalCloser.h"
+#include "support/Pump.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Windows that resume with another engine as the opponent, from settings in a folder of the
+// test's own. The engines are scripts beside this test (tests/app/engines): fakes that fail in
+// one way each and record what they are told, and the tool's own UCI engine as a correct one.
+class OpponentTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        qputenv("KORTALO_TOOL", KORTALO_TOOL);
+        qputenv("FAKE_UCI_LOG", Folder.filePath("uci.log").toLocal8Bit());
+    }
+    void TearDown() override { qunsetenv("FAKE_UCI_LOG"); }
+
+    static QString Engine(const char* script) { return QString(FAKE_ENGINES "/") + script; }
+    QString SettingsPath() const { return Folder.filePath("kortalo.conf"); }
+    void Resume(TFMain& window) {
+        window.Resume(std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat),
+                      std::make_unique<TGameKeeper>(Folder.filePath("kept.pgn")));
+    }
+    // Resumes at Medium with the engine chosen, as a run that chose it earlier left them.
+    void ResumeWith(const QString& program) {
+        {
+            QSettings store(SettingsPath(), QSettings::IniFormat);
+            store.setValue("Opponent/AddedEngines", QStringList{program});
+            store.setValue("Opponent/Program", program);
+            store.setValue("Game/SearchDepth", 3);
+        }
+        Resume(Window);
+    }
+    QStringList Told() const {
+        QFile log(Folder.filePath("uci.log"));
+        return log.open(QIODevice::ReadOnly) ? QString(log.readAll()).split('\n') : QStringList();
+    }
+    bool WasTold(const QString& line) const { return Told().contains(line); }
+    bool WasToldStart(const QString& start) const {
+        const QStringList told = Told();
+        return std::ranges::any_of(told,
+                                   [&](const QString& line) { return line.startsWith(start); });
+    }
+    bool MenuOffers(const char* name) {
+        emit Find<QMenu>("Game1").aboutToShow();
+        return Item(name).isEnabled();
+    }
+    // The user's move is made and the computer has answered it.
+    void PlayAndAwaitAnswer(Square from, Square to) {
+        ASSERT_TRUE(Board().MoveFromDrop(from, to));
+        ASSERT_TRUE(PumpUntil([&] { return Board().WhiteToMove() && !Board().Thinking(); }));
+    }
+
+    QTemporaryDir Folder;
+    ModalCloser Closer;
+};
+
+// White's pieces stand as after 1.e4, whatever Black has played.
+bool WhiteStandsAsAfterE4(const TChessBrd& board) {
+    const auto expected = ParseFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    const std::string shown = board.Position();
+    for (std::size_t square = 0; square < shown.size(); ++square)
+        if (std::isupper(shown[square]) != std::isupper(expected->Placement[square]) ||
+            (std::isupper(shown[square]) && shown[square] != expected->Placement[square]))
+            return false;
+    return true;
+}
+
+// An engine that fails, however it fails, is told of in the status panel; the game stays as it
+// was, and the built-in engine takes the seat and answers the user's move.
+class EngineFailureTest : public OpponentTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EngineFailureTest, TheUserIsToldAndTheBuiltInEnginePlaysOnInTheSameGame) {
+    ResumeWith(Engine(GetParam()));
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_EQ(Panel("MsgBox").text(),
+              QString("Engine failed: %1 \u2014 Kortalo plays").arg(GetParam()));
+    EXPECT_TRUE(Board().BuiltInEngine());
+    EXPECT_TRUE(Item("Kortalo1").isChecked());
+    EXPECT_EQ(Item("Medium1").text(), "Medium");
+    EXPECT_EQ(Board().Game().CurrentMove(), 2);
+    EXPECT_TRUE(WhiteStandsAsAfterE4(Board())) << Board().Position();
+
+    PlayAndAwaitAnswer(D2, D4);
+    EXPECT_EQ(Board().Game().CurrentMove(), 3);
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, EngineFailureTest,
+                         testing::Values("no_handshake.py", "crash.py", "hang.py", "illegal.py",
+                                         "garbage.py"),
+                         [](const auto& info) {
+                             return QFileInfo(info.param).baseName().remove('_').toStdString();
+                         });
+
+// The engine is told the position and a time per move, answers, and stops at once for Move
+// Now; Move Backward takes its answer back with the user's move.
+TEST_F(OpponentTest, AnotherEngineAnswersAsTheBuiltInOneDoes) {
+    ResumeWith(Engine("kortalo_uci.sh"));
+    EXPECT_FALSE(Board().BuiltInEngine());
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_TRUE(WasTold("ucinewgame"));
+    EXPECT_TRUE(WasToldStart("position fen rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq"));
+    EXPECT_TRUE(WasTold("go movetime 1000"));
+
+    ASSERT_TRUE(Board().MoveFromDrop(D2, D4));
+    ASSERT_TRUE(PumpUntil([&] { return MenuOffers("MoveNow1"); }));
+    Item("MoveNow1").trigger();
+    ASSERT_TRUE(PumpUntil([&] { return Board().WhiteToMove() && !Board().Thinking(); }));
+    EXPECT_TRUE(WasTold("stop"));
+    EXPECT_EQ(Board().Game().CurrentMove(), 3);
+
+    ASSERT_TRUE(MenuOffers("MoveBack1"));
+    Item("MoveBack1").trigger();
+    EXPECT_EQ(Board().Game().CurrentMove(), 2);
+    EXPECT_TRUE(Board().WhiteToMove());
+    EXPECT_FALSE(Board().Thinking());
+}
+
+// The search that a new game halts still answers, for the position it was given; that answer
+// counts for nothing, and the engine plays on as White in the new game.
+TEST_F(OpponentTest, AHaltedSearchsLateAnswerIsIgnored) {
+    ResumeWith(Engine("kortalo_uci.sh"));
+    PlayAndAwaitAnswer(E2, E4);
+    ASSERT_TRUE(Board().MoveFromDrop(D2, D4));
+    ASSERT_TRUE(Board().Thinking());
+    Item("NewGameAsBlack1").trigger();
+    ASSERT_TRUE(PumpUntil([&] { return !Board().WhiteToMove() && !Board().Thinking(); }));
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_EQ(Told().filter("go movetime").size(), 3) << Told().join("|").toStdString();
+}
+
+// The five levels set the engine's UCI_Elo, shown in the menu; the Beginner is the built-in
+// engine's, and a new game stops the engine's search.
+TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
+    ResumeWith(Engine("hang.py"));
+    const std::vector<std::pair<const char*, const char*>> levels{
+        {"VeryEasy1", "&Very Easy (Elo 1320)"},
+        {"Easy1", "Easy (Elo 1690)"},
+        {"Medium1", "Medium (Elo 2060)"},
+        {"Difficult1", "Difficult (Elo 2430)"},
+        {"VeryDifficult1", "Very Difficult (Elo 2800)"}};
+    for (const auto& [item, caption] : levels)
+        EXPECT_EQ(Item(item).text(), caption);
+    EXPECT_EQ(Item("Beginner1").text(), "&Beginner");
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
+    EXPECT_TRUE(WasTold("setoption name UCI_LimitStrength value true"));
+    EXPECT_TRUE(WasTold("setoption name UCI_Elo value 2060"));
+
+    Item("VeryDifficult1").trigger();
+    ASSERT_TRUE(Board().MoveFromDrop(E2, E4));
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("go movetime 1000"); }));
+    EXPECT_TRUE(WasTold("setoption name UCI_Elo value 2800"));
+    Item("NewGame1").trigger();
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("stop"); }));
+    EXPECT_FALSE(Board().Thinking());
+
+    Item("Beginner1").trigger();
+    EXPECT_TRUE(Board().BuiltInEngine());
+    EXPECT_FALSE(Item("Kortalo1").isChecked());
+    Item("Medium1").trigger();
+    EXPECT_FALSE(Board().BuiltInEngine());
+}
+
+// A stockfish found on the search path, however often the path names its folder, is offered
+// once; an engine added is remembered in the settings and offered and chosen in the next run;
+// a program that speaks no UCI is refused.
+TEST_F(OpponentTest, TheMenuOffersTheEnginesFoundAndThoseAdded) {
+    const QString bin = Folder.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::copy(Engine("kortalo_uci.sh"), bin + "/stockfish"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", (bin + ":" + bin).toLocal8Bit());
+    TFMain window;
+    qputenv("PATH", path);
+    QStringList offered;
+    for (const QAction* item : window.findChild<QMenu*>("Opponent1")->actions())
+        offered << item->statusTip();
+    EXPECT_EQ(offered.count(bin + "/stockfish"), 1) << offered.join(' ').toStdString();
+
+    Resume(Window);
+    ASSERT_FALSE(Window.AddEngine(Engine("no_handshake.py")));
+    EXPECT_EQ(Closer.Seen, QStringList{"QMessageBox"});
+    ASSERT_TRUE(Window.AddEngine(Engine("kortalo_uci.sh")));
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Opponent/AddedEngines"),
+              QStringList{Engine("kortalo_uci.sh")});
+
+    TFMain again;
+    Resume(again);
+    const QList<QAction*> items = again.findChild<QMenu*>("Opponent1")->actions();
+    const auto added = std::ranges::find(items, Engine("kortalo_uci.sh"), &QAction::statusTip);
+    ASSERT_NE(added, items.end());
+    EXPECT_EQ((*added)->text(), "kortalo_uci.sh");
+    EXPECT_TRUE((*added)->isChecked());
+    EXPECT_FALSE(again.findChild<TChessBrd*>("ChessBrd1")->BuiltInEngine());
+}
+
+// Debian's Stockfish, where it is installed, answers a move of the game.
+TEST_F(OpponentTest, StockfishAnswersTheUsersMove) {
+    const QString stockfish = "/usr/games/stockfish";
+    if (!QFileInfo(stockfish).isExecutable())
+        GTEST_SKIP() << "Stockfish is not installed";
+    ResumeWith(stockfish);
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_EQ(Board().Game().CurrentMove(), 2);
+    EXPECT_TRUE(WhiteStandsAsAfterE4(Board()));
+}
+
+} // namespace
