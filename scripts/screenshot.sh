@@ -22,7 +22,7 @@ xdotool windowfocus --sync "$about" key Return
 window=$(xdotool search --sync --onlyvisible --name '^Kortalo 1\.1$')
 xdotool windowmove "$window" 0 0
 sleep 1
-# The board's a8 square: its border begins at the list's left, 24 pixels before the squares.
+# The board's border begins 5 pixels in from the window's left and 115 down, its squares 24 further.
 read -r left top < <(xdotool getwindowgeometry "$window" |
     sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
 centre() { # square -> screen x y
