@@ -25,6 +25,8 @@ AccessibleNode NodeOf(const QJsonObject& object) {
         node.Text = object["text"].toString("");
     for (const QJsonValue& state : object["states"].toArray())
         node.States << state.toString();
+    if (const QJsonArray box = object["extents"].toArray(); box.size() == 4)
+        node.Extents = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
     return node;
 }
 
@@ -137,10 +139,10 @@ AccessibilityBus::Read(const QString& application, int timeoutMs, QString& error
     return nodes;
 }
 
-std::optional<AccessibleNode>
-AccessibilityBus::WaitForNode(const QString& application,
-                              const std::function<bool(const AccessibleNode&)>& wanted,
-                              int timeoutMs, QString& lastSeen) const {
+std::optional<std::vector<AccessibleNode>> AccessibilityBus::WaitForReading(
+    const QString& application,
+    const std::function<bool(const std::vector<AccessibleNode>&)>& wanted, int timeoutMs,
+    QString& lastSeen) const {
     QElapsedTimer clock;
     clock.start();
     do {
@@ -151,13 +153,27 @@ AccessibilityBus::WaitForNode(const QString& application,
             lastSeen = error;
             continue;
         }
+        if (wanted(*nodes))
+            return nodes;
         lastSeen.clear();
-        for (const AccessibleNode& node : *nodes) {
-            if (wanted(node))
-                return node;
+        for (const AccessibleNode& node : *nodes)
             lastSeen += node.Line() + '\n';
-        }
         QThread::msleep(200);
     } while (clock.elapsed() < timeoutMs);
     return std::nullopt;
+}
+
+std::optional<AccessibleNode>
+AccessibilityBus::WaitForNode(const QString& application,
+                              const std::function<bool(const AccessibleNode&)>& wanted,
+                              int timeoutMs, QString& lastSeen) const {
+    const auto nodes = WaitForReading(
+        application,
+        [&](const std::vector<AccessibleNode>& read) {
+            return std::any_of(read.begin(), read.end(), wanted);
+        },
+        timeoutMs, lastSeen);
+    if (!nodes)
+        return std::nullopt;
+    return *std::find_if(nodes->begin(), nodes->end(), wanted);
 }

@@ -34,6 +34,12 @@ public:
     // or cannot be read.
     std::optional<std::vector<AccessibleNode>> Read(const QString& application, int timeoutMs,
                                                     QString& error) const;
+    // Reads the application until a reading of all its objects passes the test; the last
+    // reading that failed (or the reason it could not be read) goes to lastSeen.
+    std::optional<std::vector<AccessibleNode>>
+    WaitForReading(const QString& application,
+                   const std::function<bool(const std::vector<AccessibleNode>&)>& wanted,
+                   int timeoutMs, QString& lastSeen) const;
     // Reads the application until one of its objects passes the test; the last reading (or the
     // reason it failed) goes to lastSeen.
     std::optional<AccessibleNode>

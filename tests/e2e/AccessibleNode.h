@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +12,13 @@ struct AccessibleNode {
     QString Description;
     QString Text;       // what its text interface holds; null when it has none
     QStringList States; // "showing", "selected", "focused", ...
+    QRect Extents;      // its place on the screen; null when it has none
 
     // One line for a failure message.
     QString Line() const {
-        return QString("%1%2 \"%3\" [%4]%5")
+        return QString("%1%2 \"%3\" [%4]%5%6")
             .arg(QString(2 * Depth, ' '), Role, Name, Description,
-                 Text.isNull() ? QString() : " text \"" + Text + "\"");
+                 Text.isNull() ? QString() : " text \"" + Text + "\"",
+                 States.contains("selected") ? " selected" : "");
     }
 };

@@ -111,8 +111,7 @@ void GameWindowTest::Drag(const char* from, const char* to) {
     ASSERT_TRUE(Xdotool(steps));
 }
 
-void GameWindowTest::Click(const char* square) {
-    const QPoint at = Centre(square);
+void GameWindowTest::ClickAt(QPoint at) {
     ASSERT_TRUE(Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep",
                          "0.1", "click", "1"}));
 }
@@ -168,4 +167,19 @@ bool IsOneMoveOf(bool white, const std::string& before, const std::string& after
             return true;
     }
     return false;
+}
+
+QString ArrivalOf(const std::string& before, const std::string& after) {
+    for (int to = 0; to < 64; ++to)
+        if (after[to] != ' ' && after[to] != before[to])
+            return QString("%1%2").arg(QChar('a' + to % 8)).arg(8 - to / 8);
+    return {};
+}
+
+QString FirstAnswerInSan(const std::string& before, const std::string& after) {
+    const QString square = ArrivalOf(before, after);
+    if (square.isEmpty())
+        return {};
+    const char piece = char(std::toupper(after[SquareIndex(square.toLatin1().constData())]));
+    return piece == 'P' ? square : QChar(piece) + square;
 }

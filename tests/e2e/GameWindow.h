@@ -5,6 +5,7 @@
 #include "X11Session.h"
 
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ protected:
     void Keys(const QString& keys);
     // Presses on a square, moves in steps past the drag threshold to the other one, releases.
     void Drag(const char* from, const char* to);
-    void Click(const char* square);
+    void Click(const char* square) { ClickAt(Centre(square)); }
+    void ClickAt(QPoint at);
     // The user, playing White, drags a piece; gives the position after the computer's answer,
     // or nothing when no answer came.
     std::string PlayAndAwaitTheAnswer(const std::string& before, const char* from, const char* to);
@@ -63,3 +65,8 @@ private:
 std::string Moved(std::string position, const char* from, const char* to);
 // Exactly one piece of the given side left one square for another, empty or the other side's.
 bool IsOneMoveOf(bool white, const std::string& before, const std::string& after);
+// The square where a move read off the board arrived, such as "e5".
+QString ArrivalOf(const std::string& before, const std::string& after);
+// The SAN of Black's first answer, read off the board: from the start position it captures
+// nothing, checks nothing and needs no square of departure.
+QString FirstAnswerInSan(const std::string& before, const std::string& after);

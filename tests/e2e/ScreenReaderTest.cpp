@@ -1,32 +1,11 @@
-#include "AccessibilityBus.h"
 #include "AccessibleEvents.h"
-#include "GameWindow.h"
-
-#include <cctype>
+#include "AccessibleGameWindow.h"
 
 namespace {
 
-const QString Application = "kortalo";
-
 // The game read over AT-SPI, as a screen reader reads it, while the real mouse plays.
-class ScreenReaderTest : public GameWindowTest {
+class ScreenReaderTest : public AccessibleGameWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Bus.IsRunning()) << Bus.Why().toStdString();
-        GameEnvironment = Bus.Environment();
-        GameWindowTest::SetUp();
-    }
-
-    // The first object that passes the test, read again and again until the timeout; a
-    // failure names what was looked for and shows the last reading.
-    AccessibleNode WaitFor(const std::string& what,
-                           const std::function<bool(const AccessibleNode&)>& wanted) {
-        QString lastSeen;
-        const auto node = Bus.WaitForNode(Application, wanted, 30000, lastSeen);
-        EXPECT_TRUE(node) << "no " << what << " over AT-SPI; last read:\n"
-                          << lastSeen.toStdString();
-        return node.value_or(AccessibleNode{});
-    }
     AccessibleNode WaitForBoard(const QString& description) {
         return WaitFor("board saying \"" + description.toStdString() + "\"",
                        [&](const AccessibleNode& node) {
@@ -40,21 +19,7 @@ protected:
                            return node.Description == panel && node.Name == text;
                        });
     }
-
-    AccessibilityBus Bus{X};
 };
-
-// The SAN of Black's first answer, read off the board: from the start position it captures
-// nothing, checks nothing and needs no square of departure.
-QString FirstAnswerInSan(const std::string& before, const std::string& after) {
-    for (int to = 0; to < 64; ++to)
-        if (before[to] == ' ' && after[to] != ' ') {
-            const char piece = char(std::toupper(after[to]));
-            const QString square = QString("%1%2").arg(QChar('a' + to % 8)).arg(8 - to / 8);
-            return piece == 'P' ? square : QChar(piece) + square;
-        }
-    return {};
-}
 
 // A screen reader finds the board by its name and hears whose move it is; both status panels
 // read as their texts; after a move with the real mouse and the computer's answer, the board

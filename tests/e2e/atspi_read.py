@@ -6,8 +6,9 @@
 
 Waits until an application of that name shows on the accessibility bus, then prints each
 accessible object of its tree, depth first, as one JSON object a line: depth, role, name,
-description, text (for objects that have text) and states. Exits 1, with the reason on
-standard error, when the application does not show within the timeout or cannot be read.
+description, text (for objects that have text), states and extents (x, y, width and height
+on the screen, for objects that have a place there). Exits 1, with the reason on standard
+error, when the application does not show within the timeout or cannot be read.
 
 With --events it prints "listening" once it listens, then, for the given time, each change of
 an object's name or description that the application announces, as one JSON object a line:
@@ -43,6 +44,14 @@ def StatesOf(accessible):
                   for state in accessible.getState().getStates())
 
 
+def ExtentsOf(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except NotImplementedError:
+        return None
+    return [box.x, box.y, box.width, box.height]
+
+
 def Nodes(accessible, depth=0):
     yield {
         "depth": depth,
@@ -51,6 +60,7 @@ def Nodes(accessible, depth=0):
         "description": accessible.description or "",
         "text": TextOf(accessible),
         "states": StatesOf(accessible),
+        "extents": ExtentsOf(accessible),
     }
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
