@@ -8,6 +8,8 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/view/ArbiterView.h"
+#include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
@@ -23,7 +25,6 @@
 class TEngineWorker;
 class TImageList;
 class TPictureChooser;
-class TTimer;
 
 enum DisplayCoords : std::uint8_t { West, North, East, South };
 using CoordSet = SmallSet<DisplayCoords>;
@@ -31,53 +32,8 @@ using CoordSet = SmallSet<DisplayCoords>;
 class TChessBrd : public TGraphicControl {
     Q_OBJECT
 
-    // Draws and announces what the game reports.
-    class TGameView : public TGameObserver {
-    public:
-        explicit TGameView(TChessBrd& board) : Board(board) {}
-        void PieceLeaving(Square from, Square to) override;
-        void SquaresChanged(std::span<const Square> squares) override;
-        void OnLegalMove(Square oldSq, Square newSq) override;
-        void OnCapture(Square oldSq, Square newSq, char captured) override;
-        void OnPromotion(Square oldSq, Square newSq, char& newPiece) override;
-        void OnCastle(Square oldSq, Square newSq) override;
-        void OnCheck(Square oldSq, Square newSq) override;
-        void OnMate(Square oldSq, Square newSq) override;
-        void OnStaleMate(Square oldSq, Square newSq) override;
-        void OnDraw() override;
-        void OnNoMatingMaterial() override;
-        void OnThreefoldPosition() override;
-        void OnPaint() override;
-        // Only an announced mate or draw ends the game.
-        bool MateEndsGame() const override;
-        bool DrawEndsGame() const override;
-
-    private:
-        TChessBrd& Board;
-    };
-
-    // Carries out what the arbiter decides: draws, announces, asks the host's custom engine,
-    // and wakes it with a timer while it polls.
-    class TArbiterView : public TArbiterObserver, public TPollClock {
-    public:
-        explicit TArbiterView(TChessBrd& board);
-        ~TArbiterView() override;
-        bool MayStartTurns() const override;
-        void LeavingPosition() override;
-        void Redraw() override;
-        void GameChanged() override;
-        void ComputerTurnStarted() override;
-        void UserSeated(bool white) override;
-        bool HasCustomEngine() const override;
-        void CalculateMove(Square& oldSq, Square& newSq) override;
-        void CalculationFailed(Square oldSq, Square newSq) override;
-        void Start(int milliseconds) override;
-        void Stop() override;
-
-    private:
-        TChessBrd& Board;
-        std::unique_ptr<TTimer> Timer;
-    };
+    friend class TGameView;
+    friend class TArbiterView;
 
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
@@ -101,6 +57,7 @@ public:
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
     int CurrentMove() const { return FGame.CurrentMove(); }
+    // Published and kept for hosts that set them; they do nothing, and nothing here calls them.
     void SetCurrentMove(int) {}
     std::string Version() const { return {}; }
     void SetVersion(const std::string&) {}
@@ -152,6 +109,7 @@ public:
     void StartComputerTurn();
     bool EngineHalted() const { return FArbiter.Halted(); }
     bool Thinking() const;
+    // Published and kept; Thinking is the arbiter's to say.
     void SetThinking(bool) {}
     bool ComputerPlaysWhite() const { return FArbiter.ComputerPlaysWhite(); }
     void SetComputerPlaysWhite(bool value);

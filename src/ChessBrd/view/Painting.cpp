@@ -11,6 +11,26 @@ bool IsBoardSquare(Square square) {
 
 } // namespace
 
+// ---- Drawing the game's steps ----
+
+// The piece the user has just dropped is already where it belongs.
+void TChessBrd::ShowPieceLeaving(Square oldSq, Square newSq) {
+    PaintSquare(oldSq);
+    if (FAnimateMoves && (oldSq != DragFromSquare || newSq != DropSquare)) {
+        DrawGridLines();
+        AnimateMove(oldSq, newSq, FAnimationDelay);
+    }
+}
+
+void TChessBrd::RedrawSquares(std::span<const Square> squares) {
+    for (Square sq : squares) {
+        PaintSquare(sq);
+        if (Board[sq] != ' ')
+            DrawPiece(sq, Board[sq]);
+    }
+    DrawGridLines();
+}
+
 void TChessBrd::Paint() {
     if (IsLoading())
         return;
