@@ -2,7 +2,6 @@
 
 #include "ChessBrd/handoff/EngineWorker.h"
 #include "ChessBrd/view/BoardAccessible.h"
-#include "platform/ImageList.h"
 #include "platform/Thread.h"
 
 #include <QEvent>
@@ -10,8 +9,6 @@
 
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) {
     SetDesigning(designing);
-    PieceImages = std::make_unique<TImageList>(40, 40);
-    LoadBuiltInPieceSet();
     BuildPieceImages();
     FCoordFont.Color = clWhite;
     FCoordFont.Name = "Arial";

@@ -11,6 +11,7 @@
 #include "ChessBrd/view/ArbiterView.h"
 #include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
+#include "ChessBrd/view/PieceImages.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
 #include "platform/Font.h"
@@ -23,7 +24,6 @@
 #include <string>
 
 class TEngineWorker;
-class TImageList;
 class TPictureChooser;
 
 enum DisplayCoords : std::uint8_t { West, North, East, South };
@@ -231,10 +231,12 @@ public:
     void DrawPiece(Square square, char piece);
     void DrawGridLines();
     bool IsLightSquare(Square square) const;
-    int ImageIndexOf(char piece) const;
-    int PieceImageSize() const { return FPieceImageSize; }
-    static bool IsValidPieceSet(const TBitmap* bitmap);
-    static bool HasImage(const TBitmap* bitmap);
+    int ImageIndexOf(char piece) const { return PieceImages.IndexOf(piece); }
+    int PieceImageSize() const { return PieceImages.Size(); }
+    static bool IsValidPieceSet(const TBitmap* bitmap) {
+        return TPieceImages::IsValidPieceSet(bitmap);
+    }
+    static bool HasImage(const TBitmap* bitmap) { return TPieceImages::HasImage(bitmap); }
 
 protected:
     void Paint() override;
@@ -260,12 +262,9 @@ private:
     void PaintSquares();
     void DrawPieces();
     void BuildPieceImages();
-    void LoadBuiltInPieceSet();
     void ApplySizeRule();
     void FitBoardToControl();
     bool PieceImagesOutOfDate() const;
-    int PieceImageSizeWanted() const;
-    TBitmap BuiltInPieceSetFor(int devicePixels) const;
     void PaintOutsideBoard(TCanvas& canvas);
     void FinishFirstPaint();
     void DrawCoordinates(TCanvas& canvas);
@@ -282,7 +281,6 @@ private:
     QPoint SquareTopLeft(Square square) const;
     QWidget* HostWindow();
     QPoint InHostWindow(QPoint point) const;
-    QImage PieceImageOf(char piece) const;
     void DragPieceImageTo(int x, int y);
     void PutDraggedPieceBack();
     bool DropAllowed(Square from, Square to) const;
@@ -352,10 +350,7 @@ private:
     TBitmap FSquareLight;
     bool FWhiteOnTop = false;
     bool FFitToWidget = false;
-    TBitmap BuiltInPieceSet;
-    std::unique_ptr<TImageList> PieceImages;
-    int FPieceImageSize = 40;
-    std::array<std::array<int, 6>, 2> PieceImageIndex{};
+    TPieceImages PieceImages;
     bool FirstPaintDone = false;
     QPoint BoardOrigin{24, 24}; // top-left pixel of the square area
 

@@ -1,5 +1,4 @@
 #include "ChessBrd/ChessBrd.h"
-#include "platform/ImageList.h"
 
 #include <algorithm>
 
@@ -48,10 +47,6 @@ QPoint TChessBrd::InHostWindow(QPoint point) const {
     return parentWidget() ? point + QPoint(Left(), Top()) : point;
 }
 
-QImage TChessBrd::PieceImageOf(char piece) const {
-    return PieceImages->MaskedImage(ImageIndexOf(piece));
-}
-
 // Any button may start a drag and any piece may be taken up: whether a drop is accepted
 // decides.
 void TChessBrd::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -84,7 +79,7 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
     if (!DragImage.Dragging()) {
         PaintSquare(DragFromSquare);
         DrawGridLines();
-        DragImage.Choose(PieceImageOf(Board[DragFromSquare]), QPoint(0, 0));
+        DragImage.Choose(PieceImages.MaskedImage(Board[DragFromSquare]), QPoint(0, 0));
         DragImage.ShowOver(HostWindow(), imageCorner);
         Unmark();
     }

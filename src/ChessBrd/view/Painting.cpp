@@ -75,8 +75,11 @@ void TChessBrd::FitBoardToControl() {
 // The pieces are cut again for a screen of another device pixel ratio, and for squares of
 // another size when they follow the squares.
 bool TChessBrd::PieceImagesOutOfDate() const {
-    return PieceImages->PixelRatio() != devicePixelRatio() ||
-           FPieceImageSize != PieceImageSizeWanted();
+    return PieceImages.OutOfDate(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio());
+}
+
+void TChessBrd::BuildPieceImages() {
+    PieceImages.Build(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio());
 }
 
 void TChessBrd::FinishFirstPaint() {
@@ -266,9 +269,9 @@ void TChessBrd::DrawGridLines() {
 void TChessBrd::DrawPiece(Square square, char piece) {
     if (!IsBoardSquare(square))
         return;
-    const int offset = int((FSizeOfSquare - FPieceImageSize) / 2.0);
+    const int offset = int((FSizeOfSquare - PieceImages.Size()) / 2.0);
     const QRect cell = CellRect(square);
-    Canvas().DrawImage(cell.left() + offset, cell.top() + offset, *PieceImages,
+    Canvas().DrawImage(cell.left() + offset, cell.top() + offset, PieceImages.List(),
                        ImageIndexOf(piece));
 }
 
