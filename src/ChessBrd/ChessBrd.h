@@ -9,6 +9,7 @@
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/view/ArbiterView.h"
+#include "ChessBrd/view/BoardGeometry.h"
 #include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
 #include "ChessBrd/view/PieceImages.h"
@@ -270,15 +271,18 @@ private:
     void DrawCoordinates(TCanvas& canvas);
     void PaintSquaresOfColor(TCanvas& canvas, bool light);
     void FillWithSquareLook(TCanvas& canvas, bool light);
-    QRect SquareArea() const;
-    // The border and the squares within the control.
-    QRect BoardRect() const;
-    QRect CellRect(Square square) const;
-    std::array<QLine, 14> GridLines() const;
+    // Where the squares lie now.
+    TBoardGeometry Geometry() const {
+        return {BoardOrigin, FSizeOfSquare, FSizeOfBorder, FWhiteOnTop};
+    }
+    QRect SquareArea() const { return Geometry().SquareArea(); }
+    QRect BoardRect() const { return Geometry().BoardRect(); }
+    QRect CellRect(Square square) const { return Geometry().CellRect(square); }
+    std::array<QLine, 14> GridLines() const { return Geometry().GridLines(); }
 
     // ---- Mouse and resizing ----
-    Square SquareAt(int x, int y) const;
-    QPoint SquareTopLeft(Square square) const;
+    Square SquareAt(int x, int y) const { return Geometry().SquareAt(x, y); }
+    QPoint SquareTopLeft(Square square) const { return Geometry().SquareTopLeft(square); }
     QWidget* HostWindow();
     QPoint InHostWindow(QPoint point) const;
     void DragPieceImageTo(int x, int y);

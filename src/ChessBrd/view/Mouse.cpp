@@ -12,31 +12,6 @@ bool IsSizingCursor(TCursor cursor) {
 
 } // namespace
 
-Square TChessBrd::SquareAt(int x, int y) const {
-    const int size = SizeOfSquare();
-    const int dx = x - BoardOrigin.x();
-    const int dy = y - BoardOrigin.y();
-    if (dx < 0 || dx >= 8 * size || dy < 0 || dy >= 8 * size)
-        return None;
-    int column = std::min(7, int(double(dx) / size));
-    int row = std::min(7, int(double(dy) / size));
-    if (WhiteOnTop()) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return Square(row * 8 + column + 1);
-}
-
-QPoint TChessBrd::SquareTopLeft(Square square) const {
-    int column = (square - 1) % 8;
-    int row = (square - 1) / 8;
-    if (WhiteOnTop()) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return BoardOrigin + QPoint(column, row) * SizeOfSquare();
-}
-
 // The drag image lies over the window that holds the board; a board without one is its own
 // window.
 QWidget* TChessBrd::HostWindow() {

@@ -88,26 +88,6 @@ void TChessBrd::FinishFirstPaint() {
     StartPolling();
 }
 
-QRect TChessBrd::SquareArea() const {
-    return QRect(BoardOrigin, QSize(8 * FSizeOfSquare, 8 * FSizeOfSquare));
-}
-
-QRect TChessBrd::BoardRect() const {
-    const int border = FSizeOfBorder;
-    return SquareArea().adjusted(-border, -border, border, border);
-}
-
-QRect TChessBrd::CellRect(Square square) const {
-    int column = (square - 1) % 8;
-    int row = (square - 1) / 8;
-    if (FWhiteOnTop) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return QRect(BoardOrigin.x() + column * FSizeOfSquare, BoardOrigin.y() + row * FSizeOfSquare,
-                 FSizeOfSquare, FSizeOfSquare);
-}
-
 bool TChessBrd::IsLightSquare(Square square) const {
     return (square - 1) % 2 == ((square - 1) / 8) % 2;
 }
@@ -242,19 +222,6 @@ void TChessBrd::PaintSquare(Square square) {
         canvas.LineSegments(GridLines());
     }
     canvas.Restore();
-}
-
-std::array<QLine, 14> TChessBrd::GridLines() const {
-    const int left = BoardOrigin.x();
-    const int top = BoardOrigin.y();
-    const int squares = 8 * FSizeOfSquare;
-    std::array<QLine, 14> lines;
-    for (int i = 1; i <= 7; ++i) {
-        const int across = i * FSizeOfSquare;
-        lines[2 * (i - 1)] = QLine(left + across, top, left + across, top + squares);
-        lines[2 * (i - 1) + 1] = QLine(left, top + across, left + squares, top + across);
-    }
-    return lines;
 }
 
 void TChessBrd::DrawGridLines() {
