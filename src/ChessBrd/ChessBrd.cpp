@@ -2,15 +2,13 @@
 
 #include "ChessBrd/handoff/EngineWorker.h"
 #include "ChessBrd/view/BoardAccessible.h"
-#include "platform/ImageList.h"
-#include "platform/Timer.h"
+#include "platform/Thread.h"
 
 #include <QEvent>
+#include <algorithm>
 
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) {
     SetDesigning(designing);
-    PieceImages = std::make_unique<TImageList>(40, 40);
-    LoadBuiltInPieceSet();
     BuildPieceImages();
     FCoordFont.Color = clWhite;
     FCoordFont.Name = "Arial";
@@ -91,60 +89,92 @@ bool TChessBrd::event(QEvent* event) {
     return handled;
 }
 
-// ---- The arbiter's view ----
+// ---- The game: the arbiter makes the change, halting the engine (and ending a drag) before
+// it and having the board paint after it where the game itself reports nothing ----
 
-TChessBrd::TArbiterView::TArbiterView(TChessBrd& board)
-    : Board(board), Timer(std::make_unique<TTimer>()) {
-    Timer->OnTimer = [this] { Board.FArbiter.Poll(); };
+void TChessBrd::SetPosition(const std::string& text) {
+    FArbiter.SetPosition(text);
 }
 
-TChessBrd::TArbiterView::~TArbiterView() = default;
-
-bool TChessBrd::TArbiterView::MayStartTurns() const {
-    return !Board.IsDesigning() && !Board.IsLoading();
+void TChessBrd::LoadGame(const TChessGame& game) {
+    FArbiter.LoadGame(game);
 }
 
-// A drag begun in the position being left ends quietly: its drop would play a piece of the
-// new one.
-void TChessBrd::TArbiterView::LeavingPosition() {
-    Board.LoseDrag();
+void TChessBrd::SetWhiteToMove(bool value) {
+    FArbiter.SetWhiteToMove(value);
 }
 
-void TChessBrd::TArbiterView::Redraw() {
-    Board.Paint();
+void TChessBrd::SetEnPassant(Square value) {
+    FArbiter.SetEnPassant(value);
 }
 
-void TChessBrd::TArbiterView::GameChanged() {
-    emit Board.GameChanged();
+void TChessBrd::ResetGame() {
+    FArbiter.ResetGame();
 }
 
-void TChessBrd::TArbiterView::ComputerTurnStarted() {
-    emit Board.ComputerTurnStarted();
+void TChessBrd::NewGame() {
+    FArbiter.NewGame();
 }
 
-// The user's side at the bottom.
-void TChessBrd::TArbiterView::UserSeated(bool white) {
-    if (Board.WhiteOnTop() == white)
-        Board.SetWhiteOnTop(!white);
+bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
+    return FArbiter.MakeMove(Move{oldSq, newSq});
 }
 
-bool TChessBrd::TArbiterView::HasCustomEngine() const {
-    return bool(Board.OnCalculateMove);
+bool TChessBrd::MoveFromDrop(Square oldSq, Square newSq) {
+    return FArbiter.UserMove(Move{oldSq, newSq});
 }
 
-void TChessBrd::TArbiterView::CalculateMove(Square& oldSq, Square& newSq) {
-    FireEvent(Board.OnCalculateMove, &Board, oldSq, newSq);
+bool TChessBrd::MoveBack() {
+    return FArbiter.MoveBack();
 }
 
-void TChessBrd::TArbiterView::CalculationFailed(Square oldSq, Square newSq) {
-    FireEvent(Board.OnCalculationFailed, &Board, oldSq, newSq);
+bool TChessBrd::MoveForward() {
+    return FArbiter.MoveForward();
 }
 
-void TChessBrd::TArbiterView::Start(int milliseconds) {
-    Timer->SetInterval(milliseconds);
-    Timer->SetEnabled(true);
+bool TChessBrd::GoToPosition(int move, bool white) {
+    return FArbiter.GoToPosition(move, white);
 }
 
-void TChessBrd::TArbiterView::Stop() {
-    Timer->SetEnabled(false);
+// ---- Properties ----
+
+void TChessBrd::SetComputerPlaysWhite(bool value) {
+    FArbiter.SetComputerPlaysWhite(value);
+}
+
+void TChessBrd::SetComputerPlaysBlack(bool value) {
+    FArbiter.SetComputerPlaysBlack(value);
+}
+
+void TChessBrd::SetCustomEngine(bool value) {
+    FArbiter.SetCustomEngine(value);
+}
+
+void TChessBrd::SetNetworkPlaysWhite(bool value) {
+    FArbiter.SetNetworkPlaysWhite(value);
+}
+
+void TChessBrd::SetNetworkPlaysBlack(bool value) {
+    FArbiter.SetNetworkPlaysBlack(value);
+}
+
+// Read by the worker once per search, so a change applies from the next search.
+void TChessBrd::SetSearchDepth(int value) {
+    FArbiter.SetSearchDepth(value);
+}
+
+void TChessBrd::SetThinkingPriority(TThreadPriority value) {
+    if (!IsThreadPriority(value))
+        return;
+    FThinkingPriority = value;
+    if (Engine)
+        Engine->SetPriority(value);
+}
+
+void TChessBrd::SetResizeMinSize(int value) {
+    FResizeMinSize = std::min(value, FResizeMaxSize);
+}
+
+void TChessBrd::SetResizeMaxSize(int value) {
+    FResizeMaxSize = std::max(value, FResizeMinSize);
 }

@@ -8,7 +8,11 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/view/ArbiterView.h"
+#include "ChessBrd/view/BoardGeometry.h"
+#include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
+#include "ChessBrd/view/PieceImages.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
 #include "platform/Font.h"
@@ -21,9 +25,7 @@
 #include <string>
 
 class TEngineWorker;
-class TImageList;
 class TPictureChooser;
-class TTimer;
 
 enum DisplayCoords : std::uint8_t { West, North, East, South };
 using CoordSet = SmallSet<DisplayCoords>;
@@ -31,53 +33,8 @@ using CoordSet = SmallSet<DisplayCoords>;
 class TChessBrd : public TGraphicControl {
     Q_OBJECT
 
-    // Draws and announces what the game reports.
-    class TGameView : public TGameObserver {
-    public:
-        explicit TGameView(TChessBrd& board) : Board(board) {}
-        void PieceLeaving(Square from, Square to) override;
-        void SquaresChanged(std::span<const Square> squares) override;
-        void OnLegalMove(Square oldSq, Square newSq) override;
-        void OnCapture(Square oldSq, Square newSq, char captured) override;
-        void OnPromotion(Square oldSq, Square newSq, char& newPiece) override;
-        void OnCastle(Square oldSq, Square newSq) override;
-        void OnCheck(Square oldSq, Square newSq) override;
-        void OnMate(Square oldSq, Square newSq) override;
-        void OnStaleMate(Square oldSq, Square newSq) override;
-        void OnDraw() override;
-        void OnNoMatingMaterial() override;
-        void OnThreefoldPosition() override;
-        void OnPaint() override;
-        // Only an announced mate or draw ends the game.
-        bool MateEndsGame() const override;
-        bool DrawEndsGame() const override;
-
-    private:
-        TChessBrd& Board;
-    };
-
-    // Carries out what the arbiter decides: draws, announces, asks the host's custom engine,
-    // and wakes it with a timer while it polls.
-    class TArbiterView : public TArbiterObserver, public TPollClock {
-    public:
-        explicit TArbiterView(TChessBrd& board);
-        ~TArbiterView() override;
-        bool MayStartTurns() const override;
-        void LeavingPosition() override;
-        void Redraw() override;
-        void GameChanged() override;
-        void ComputerTurnStarted() override;
-        void UserSeated(bool white) override;
-        bool HasCustomEngine() const override;
-        void CalculateMove(Square& oldSq, Square& newSq) override;
-        void CalculationFailed(Square oldSq, Square newSq) override;
-        void Start(int milliseconds) override;
-        void Stop() override;
-
-    private:
-        TChessBrd& Board;
-        std::unique_ptr<TTimer> Timer;
-    };
+    friend class TGameView;
+    friend class TArbiterView;
 
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
@@ -101,6 +58,7 @@ public:
     Square EnPassant() const { return FGame.EnPassant(); }
     void SetEnPassant(Square value);
     int CurrentMove() const { return FGame.CurrentMove(); }
+    // Published and kept for hosts that set them; they do nothing, and nothing here calls them.
     void SetCurrentMove(int) {}
     std::string Version() const { return {}; }
     void SetVersion(const std::string&) {}
@@ -157,6 +115,7 @@ public:
     void StartComputerTurn();
     bool EngineHalted() const { return FArbiter.Halted(); }
     bool Thinking() const;
+    // Published and kept; Thinking is the arbiter's to say.
     void SetThinking(bool) {}
     bool ComputerPlaysWhite() const { return FArbiter.ComputerPlaysWhite(); }
     void SetComputerPlaysWhite(bool value);
@@ -278,10 +237,12 @@ public:
     void DrawPiece(Square square, char piece);
     void DrawGridLines();
     bool IsLightSquare(Square square) const;
-    int ImageIndexOf(char piece) const;
-    int PieceImageSize() const { return FPieceImageSize; }
-    static bool IsValidPieceSet(const TBitmap* bitmap);
-    static bool HasImage(const TBitmap* bitmap);
+    int ImageIndexOf(char piece) const { return PieceImages.IndexOf(piece); }
+    int PieceImageSize() const { return PieceImages.Size(); }
+    static bool IsValidPieceSet(const TBitmap* bitmap) {
+        return TPieceImages::IsValidPieceSet(bitmap);
+    }
+    static bool HasImage(const TBitmap* bitmap) { return TPieceImages::HasImage(bitmap); }
 
 protected:
     void Paint() override;
@@ -307,29 +268,28 @@ private:
     void PaintSquares();
     void DrawPieces();
     void BuildPieceImages();
-    void LoadBuiltInPieceSet();
     void ApplySizeRule();
     void FitBoardToControl();
     bool PieceImagesOutOfDate() const;
-    int PieceImageSizeWanted() const;
-    TBitmap BuiltInPieceSetFor(int devicePixels) const;
     void PaintOutsideBoard(TCanvas& canvas);
     void FinishFirstPaint();
     void DrawCoordinates(TCanvas& canvas);
     void PaintSquaresOfColor(TCanvas& canvas, bool light);
     void FillWithSquareLook(TCanvas& canvas, bool light);
-    QRect SquareArea() const;
-    // The border and the squares within the control.
-    QRect BoardRect() const;
-    QRect CellRect(Square square) const;
-    std::array<QLine, 14> GridLines() const;
+    // Where the squares lie now.
+    TBoardGeometry Geometry() const {
+        return {BoardOrigin, FSizeOfSquare, FSizeOfBorder, FWhiteOnTop};
+    }
+    QRect SquareArea() const { return Geometry().SquareArea(); }
+    QRect BoardRect() const { return Geometry().BoardRect(); }
+    QRect CellRect(Square square) const { return Geometry().CellRect(square); }
+    std::array<QLine, 14> GridLines() const { return Geometry().GridLines(); }
 
     // ---- Mouse and resizing ----
-    Square SquareAt(int x, int y) const;
-    QPoint SquareTopLeft(Square square) const;
+    Square SquareAt(int x, int y) const { return Geometry().SquareAt(x, y); }
+    QPoint SquareTopLeft(Square square) const { return Geometry().SquareTopLeft(square); }
     QWidget* HostWindow();
     QPoint InHostWindow(QPoint point) const;
-    QImage PieceImageOf(char piece) const;
     void DragPieceImageTo(int x, int y);
     void PutDraggedPieceBack();
     bool DropAllowed(Square from, Square to) const;
@@ -399,10 +359,7 @@ private:
     TBitmap FSquareLight;
     bool FWhiteOnTop = false;
     bool FFitToWidget = false;
-    TBitmap BuiltInPieceSet;
-    std::unique_ptr<TImageList> PieceImages;
-    int FPieceImageSize = 40;
-    std::array<std::array<int, 6>, 2> PieceImageIndex{};
+    TPieceImages PieceImages;
     bool FirstPaintDone = false;
     QPoint BoardOrigin{24, 24}; // top-left pixel of the square area
 

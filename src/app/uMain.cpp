@@ -106,9 +106,7 @@ void TFMain::ApplyBoardSettings() {
     board->SetComputerPlaysWhite(false);
     board->SetNetworkPlaysWhite(false);
     board->SetNetworkPlaysBlack(false);
-    board->SetThinking(false);
     board->SetCoordFont(coordFont);
-    board->SetCurrentMove(1);
     board->SetDisplayCoords({West, North, East, South});
     board->SetCustomEngine(false);
     board->SetEnPassant(None);

@@ -35,7 +35,7 @@ void TChessBrd::AnimateMove(Square from, Square to, int delay) {
 void TChessBrd::SlidePiece(Square from, Square to, int delay) {
     const QPoint start = InHostWindow(SquareTopLeft(from));
     const QPoint end = InHostWindow(SquareTopLeft(to));
-    DragImage.Choose(PieceImageOf(Board[from]), QPoint(0, 0));
+    DragImage.Choose(PieceImages.MaskedImage(Board[from]), QPoint(0, 0));
     DragImage.ShowOver(HostWindow(), start);
     if (IsKnight(Board[from])) {
         AnimateAlongX(start.x(), end.x(), start.y(), delay);

@@ -1,5 +1,4 @@
 #include "ChessBrd/ChessBrd.h"
-#include "platform/ImageList.h"
 
 #include <algorithm>
 
@@ -13,31 +12,6 @@ bool IsSizingCursor(TCursor cursor) {
 
 } // namespace
 
-Square TChessBrd::SquareAt(int x, int y) const {
-    const int size = SizeOfSquare();
-    const int dx = x - BoardOrigin.x();
-    const int dy = y - BoardOrigin.y();
-    if (dx < 0 || dx >= 8 * size || dy < 0 || dy >= 8 * size)
-        return None;
-    int column = std::min(7, int(double(dx) / size));
-    int row = std::min(7, int(double(dy) / size));
-    if (WhiteOnTop()) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return Square(row * 8 + column + 1);
-}
-
-QPoint TChessBrd::SquareTopLeft(Square square) const {
-    int column = (square - 1) % 8;
-    int row = (square - 1) / 8;
-    if (WhiteOnTop()) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return BoardOrigin + QPoint(column, row) * SizeOfSquare();
-}
-
 // The drag image lies over the window that holds the board; a board without one is its own
 // window.
 QWidget* TChessBrd::HostWindow() {
@@ -46,10 +20,6 @@ QWidget* TChessBrd::HostWindow() {
 
 QPoint TChessBrd::InHostWindow(QPoint point) const {
     return parentWidget() ? point + QPoint(Left(), Top()) : point;
-}
-
-QImage TChessBrd::PieceImageOf(char piece) const {
-    return PieceImages->MaskedImage(ImageIndexOf(piece));
 }
 
 // Any button may start a drag and any piece may be taken up: whether a drop is accepted
@@ -84,7 +54,7 @@ void TChessBrd::DragPieceImageTo(int x, int y) {
     if (!DragImage.Dragging()) {
         PaintSquare(DragFromSquare);
         DrawGridLines();
-        DragImage.Choose(PieceImageOf(Board[DragFromSquare]), QPoint(0, 0));
+        DragImage.Choose(PieceImages.MaskedImage(Board[DragFromSquare]), QPoint(0, 0));
         DragImage.ShowOver(HostWindow(), imageCorner);
         Unmark();
     }

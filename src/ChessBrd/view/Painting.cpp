@@ -11,6 +11,26 @@ bool IsBoardSquare(Square square) {
 
 } // namespace
 
+// ---- Drawing the game's steps ----
+
+// The piece the user has just dropped is already where it belongs.
+void TChessBrd::ShowPieceLeaving(Square oldSq, Square newSq) {
+    PaintSquare(oldSq);
+    if (FAnimateMoves && (oldSq != DragFromSquare || newSq != DropSquare)) {
+        DrawGridLines();
+        AnimateMove(oldSq, newSq, FAnimationDelay);
+    }
+}
+
+void TChessBrd::RedrawSquares(std::span<const Square> squares) {
+    for (Square sq : squares) {
+        PaintSquare(sq);
+        if (Board[sq] != ' ')
+            DrawPiece(sq, Board[sq]);
+    }
+    DrawGridLines();
+}
+
 void TChessBrd::Paint() {
     if (IsLoading())
         return;
@@ -55,34 +75,17 @@ void TChessBrd::FitBoardToControl() {
 // The pieces are cut again for a screen of another device pixel ratio, and for squares of
 // another size when they follow the squares.
 bool TChessBrd::PieceImagesOutOfDate() const {
-    return PieceImages->PixelRatio() != devicePixelRatio() ||
-           FPieceImageSize != PieceImageSizeWanted();
+    return PieceImages.OutOfDate(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio());
+}
+
+void TChessBrd::BuildPieceImages() {
+    PieceImages.Build(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio());
 }
 
 void TChessBrd::FinishFirstPaint() {
     FirstPaintDone = true;
     StartComputerTurn();
     StartPolling();
-}
-
-QRect TChessBrd::SquareArea() const {
-    return QRect(BoardOrigin, QSize(8 * FSizeOfSquare, 8 * FSizeOfSquare));
-}
-
-QRect TChessBrd::BoardRect() const {
-    const int border = FSizeOfBorder;
-    return SquareArea().adjusted(-border, -border, border, border);
-}
-
-QRect TChessBrd::CellRect(Square square) const {
-    int column = (square - 1) % 8;
-    int row = (square - 1) / 8;
-    if (FWhiteOnTop) {
-        column = 7 - column;
-        row = 7 - row;
-    }
-    return QRect(BoardOrigin.x() + column * FSizeOfSquare, BoardOrigin.y() + row * FSizeOfSquare,
-                 FSizeOfSquare, FSizeOfSquare);
 }
 
 bool TChessBrd::IsLightSquare(Square square) const {
@@ -221,19 +224,6 @@ void TChessBrd::PaintSquare(Square square) {
     canvas.Restore();
 }
 
-std::array<QLine, 14> TChessBrd::GridLines() const {
-    const int left = BoardOrigin.x();
-    const int top = BoardOrigin.y();
-    const int squares = 8 * FSizeOfSquare;
-    std::array<QLine, 14> lines;
-    for (int i = 1; i <= 7; ++i) {
-        const int across = i * FSizeOfSquare;
-        lines[2 * (i - 1)] = QLine(left + across, top, left + across, top + squares);
-        lines[2 * (i - 1) + 1] = QLine(left, top + across, left + squares, top + across);
-    }
-    return lines;
-}
-
 void TChessBrd::DrawGridLines() {
     if (!FBoardLines)
         return;
@@ -246,9 +236,9 @@ void TChessBrd::DrawGridLines() {
 void TChessBrd::DrawPiece(Square square, char piece) {
     if (!IsBoardSquare(square))
         return;
-    const int offset = int((FSizeOfSquare - FPieceImageSize) / 2.0);
+    const int offset = int((FSizeOfSquare - PieceImages.Size()) / 2.0);
     const QRect cell = CellRect(square);
-    Canvas().DrawImage(cell.left() + offset, cell.top() + offset, *PieceImages,
+    Canvas().DrawImage(cell.left() + offset, cell.top() + offset, PieceImages.List(),
                        ImageIndexOf(piece));
 }
 

@@ -24,7 +24,7 @@ bool TChessBrd::OfferPromotionChoice(Square oldSq, Square newSq) {
     }
     std::vector<TPictureChooser::Option> options;
     for (const char piece : PromotionPieces)
-        options.push_back({PieceImageOf(pawn == 'P' ? char(std::toupper(piece)) : piece),
+        options.push_back({PieceImages.MaskedImage(pawn == 'P' ? char(std::toupper(piece)) : piece),
                            Qt::Key(std::toupper(piece))});
     // From the last rank towards the middle of the board, whichever side is on top.
     const QRect cell(SquareTopLeft(newSq), QSize(SizeOfSquare(), SizeOfSquare()));

@@ -1,10 +1,10 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/view/PieceImages.h"
+
 #include "ChessBrd/view/PieceRenderer.h"
 #include "ChessBrd/view/PieceSheet.h"
 #include "platform/ImageList.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
@@ -30,35 +30,35 @@ int SupersamplingFor(int devicePixels) {
 
 } // namespace
 
+TPieceImages::TPieceImages() : Images(std::make_unique<TImageList>(40, 40)) {
+    BuiltInSet.LoadFromResource("SETQUORIN40");
+}
+
+TPieceImages::~TPieceImages() = default;
+
 // The sheet drawn for exactly the device size is used as it is. Otherwise pieces that follow
 // the squares are drawn from their shapes at that size, so that they are as sharp as the
 // sheets at any size; pieces of the set's own size take the next larger sheet, scaled down.
-TBitmap TChessBrd::BuiltInPieceSetFor(int devicePixels) const {
-    const int edge = BuiltInPieceSet.Height() / 4;
+TBitmap TPieceImages::BuiltInSetFor(int devicePixels, bool fitToWidget) const {
+    const int edge = BuiltInSet.Height() / 4;
     const int cellSize = BuiltInCellSizeFor(devicePixels);
-    if (FFitToWidget && cellSize != devicePixels)
+    if (fitToWidget && cellSize != devicePixels)
         return TBitmap(DrawPieceSheet(devicePixels, SupersamplingFor(devicePixels)));
     TBitmap sheet;
     if (cellSize == edge || !sheet.LoadFromResource(QString("SETQUORIN%1").arg(cellSize)))
-        return BuiltInPieceSet;
+        return BuiltInSet;
     return sheet;
-}
-
-void TChessBrd::LoadBuiltInPieceSet() {
-    BuiltInPieceSet.LoadFromResource("SETQUORIN40");
 }
 
 // The set is a grid of six columns (pawn, knight, bishop, rook, queen, king) by four rows:
 // White pictures, their masks, Black pictures, their masks. The images are kept at the
 // control's device pixel ratio, scaled smoothly from the set's cells when these are not that
-// size; they are the squares' size when the board fits its control.
-void TChessBrd::BuildPieceImages() {
-    const qreal ratio = devicePixelRatio();
-    const bool custom = IsValidPieceSet(&FCustomPieceSet);
-    FPieceImageSize = PieceImageSizeWanted();
-    const TBitmap source =
-        custom ? FCustomPieceSet : BuiltInPieceSetFor(qRound(FPieceImageSize * ratio));
-    PieceImages->SetSize(FPieceImageSize, FPieceImageSize, ratio);
+// size.
+void TPieceImages::Build(const TBitmap& customSet, bool fitToWidget, int squareSize, qreal ratio) {
+    const bool custom = IsValidPieceSet(&customSet);
+    FSize = SizeWanted(customSet, fitToWidget, squareSize);
+    const TBitmap source = custom ? customSet : BuiltInSetFor(qRound(FSize * ratio), fitToWidget);
+    Images->SetSize(FSize, FSize, ratio);
     const int edge = source.Height() / 4;
     const QRect cell(0, 0, edge, edge);
     TBitmap picture(edge, edge);
@@ -67,28 +67,39 @@ void TChessBrd::BuildPieceImages() {
         for (int piece = 0; piece < 6; ++piece) {
             picture.CopyRect(cell, source, cell.translated(piece * edge, 2 * color * edge));
             mask.CopyRect(cell, source, cell.translated(piece * edge, (2 * color + 1) * edge));
-            PieceImageIndex[color][piece] = PieceImages->Add(picture.Image(), mask.Image());
+            Index[color][piece] = Images->Add(picture.Image(), mask.Image());
         }
 }
 
-int TChessBrd::PieceImageSizeWanted() const {
-    if (FFitToWidget)
-        return FSizeOfSquare;
-    return (IsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : BuiltInPieceSet).Height() / 4;
+// The pieces are cut again for a screen of another device pixel ratio, and for squares of
+// another size when they follow the squares.
+bool TPieceImages::OutOfDate(const TBitmap& customSet, bool fitToWidget, int squareSize,
+                             qreal ratio) const {
+    return Images->PixelRatio() != ratio || FSize != SizeWanted(customSet, fitToWidget, squareSize);
 }
 
-bool TChessBrd::HasImage(const TBitmap* bitmap) {
+int TPieceImages::SizeWanted(const TBitmap& customSet, bool fitToWidget, int squareSize) const {
+    if (fitToWidget)
+        return squareSize;
+    return (IsValidPieceSet(&customSet) ? customSet : BuiltInSet).Height() / 4;
+}
+
+bool TPieceImages::HasImage(const TBitmap* bitmap) {
     return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0;
 }
 
-bool TChessBrd::IsValidPieceSet(const TBitmap* bitmap) {
+bool TPieceImages::IsValidPieceSet(const TBitmap* bitmap) {
     return HasImage(bitmap) && 2 * bitmap->Width() == 3 * bitmap->Height();
 }
 
-int TChessBrd::ImageIndexOf(char piece) const {
+int TPieceImages::IndexOf(char piece) const {
     constexpr std::string_view letters = "PNBRQKpnbrqk";
     const std::size_t k = letters.find(piece);
     if (k == std::string_view::npos)
         return -1;
-    return PieceImageIndex[k / 6][k % 6];
+    return Index[k / 6][k % 6];
+}
+
+QImage TPieceImages::MaskedImage(char piece) const {
+    return Images->MaskedImage(IndexOf(piece));
 }
