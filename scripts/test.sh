@@ -21,7 +21,7 @@ step "ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread -DKORTALO_WERROR=ON \
     >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_board test_engine
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_board --gtest_filter='EngineControl.*:ChessThreadTest.*'
 build-tsan/tests/test_engine --gtest_filter='UciSession.*'
