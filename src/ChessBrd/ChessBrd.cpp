@@ -178,3 +178,8 @@ void TChessBrd::SetResizeMinSize(int value) {
 void TChessBrd::SetResizeMaxSize(int value) {
     FResizeMaxSize = std::max(value, FResizeMinSize);
 }
+
+void TChessBrd::SetShowLegalMoves(bool value) {
+    FShowLegalMoves = value;
+    RefreshMarks();
+}

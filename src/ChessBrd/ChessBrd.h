@@ -10,6 +10,7 @@
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/view/ArbiterView.h"
 #include "ChessBrd/view/BoardGeometry.h"
+#include "ChessBrd/view/BoardMarks.h"
 #include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
 #include "ChessBrd/view/PieceImages.h"
@@ -35,6 +36,7 @@ class TChessBrd : public TGraphicControl {
 
     friend class TGameView;
     friend class TArbiterView;
+    friend class TBoardMarks;
 
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
@@ -306,18 +308,8 @@ private:
     void PlayChosenPromotion(int option);
 
     // ---- Marks: the last move, the marked or dragged piece and its targets ----
-    enum SquareMark : std::uint8_t { LastMoveMark = 1, HeldMark = 2, TargetMark = 4 };
-    using BoardMarks = std::array<std::uint8_t, 65>;
-    Move LastMoveOnShow() const;
-    Square HeldSquare() const;
-    bool PieceInHand(Square square) const;
-    BoardMarks WantedMarks() const;
     // Repaints the squares whose marks have changed.
-    void RefreshMarks();
-    void DrawMarks(TCanvas& canvas);
-    void DrawSquareMarks(TCanvas& canvas, Square square);
-    void DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) const;
-    void DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) const;
+    void RefreshMarks() { Marks.Refresh(); }
 
     // ---- Animation ----
     void AnimateMove(Square from, Square to, int delay);
@@ -378,6 +370,6 @@ private:
     TPictureChooser* PromotionChooser = nullptr; // a child widget, made at the first choice
     Square FMarkedSquare = None;
     bool FShowLegalMoves = true;
-    BoardMarks ShownMarks{}; // as drawn
+    TBoardMarks Marks{*this};
     TMarkWatch MarkWatch{*this};
 };

@@ -177,7 +177,7 @@ void TChessBrd::PaintSquares() {
     canvas.IntersectClipRect(SquareArea());
     PaintSquaresOfColor(canvas, false);
     PaintSquaresOfColor(canvas, true);
-    DrawMarks(canvas);
+    Marks.DrawAll(canvas);
     DrawGridLines();
     canvas.Restore();
 }
@@ -216,7 +216,7 @@ void TChessBrd::PaintSquare(Square square) {
     canvas.BrushStyle = Qt::SolidPattern;
     canvas.IntersectClipRect(CellRect(square));
     FillWithSquareLook(canvas, IsLightSquare(square));
-    DrawSquareMarks(canvas, square);
+    Marks.DrawOn(canvas, square);
     if (FBoardLines) {
         canvas.Pen.setColor(Qt::black);
         canvas.LineSegments(GridLines());

@@ -1,6 +1,4 @@
-// The marks on the squares: the last move framed, the marked or dragged piece's square framed
-// and its targets dotted or ringed. They lie on the square under its piece, so every repaint
-// of a square draws them from what was last decided to show.
+#include "ChessBrd/view/BoardMarks.h"
 
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/model/Ply.h"
@@ -21,32 +19,28 @@ int MarkWidth(int squareSize) {
 
 } // namespace
 
-void TChessBrd::SetShowLegalMoves(bool value) {
-    FShowLegalMoves = value;
-    RefreshMarks();
-}
-
 // The record keeps each move with the position it was played from; the first position has
 // none before it, and its entry reads empty.
-Move TChessBrd::LastMoveOnShow() const {
-    const Ply before = FGame.ShownPly() - 1;
-    if (before < FGame.FirstPly())
+Move TBoardMarks::LastMoveOnShow() const {
+    const TChessGame& game = Board.FGame;
+    const Ply before = game.ShownPly() - 1;
+    if (before < game.FirstPly())
         return {};
-    return FGame.RecordEntry(before).Move;
+    return game.RecordEntry(before).Move;
 }
 
-Square TChessBrd::HeldSquare() const {
-    return Dragging() ? DragFromSquare : FMarkedSquare;
+Square TBoardMarks::HeldSquare() const {
+    return Board.Dragging() ? Board.DragFromSquare : Board.FMarkedSquare;
 }
 
 // The piece taken up, or waiting for its promotion choice, is not on its square.
-bool TChessBrd::PieceInHand(Square square) const {
-    return square == DragFromSquare &&
-           (Dragging() || (PromotionChooser && PromotionChooser->Offering()));
+bool TBoardMarks::PieceInHand(Square square) const {
+    return square == Board.DragFromSquare &&
+           (Board.Dragging() || (Board.PromotionChooser && Board.PromotionChooser->Offering()));
 }
 
-TChessBrd::BoardMarks TChessBrd::WantedMarks() const {
-    BoardMarks marks{};
+TBoardMarks::SquareMarks TBoardMarks::Wanted() const {
+    SquareMarks marks{};
     const Move last = LastMoveOnShow();
     for (const Square square : {last.From, last.To})
         if (square != None)
@@ -55,55 +49,54 @@ TChessBrd::BoardMarks TChessBrd::WantedMarks() const {
     if (held == None)
         return marks;
     marks[held] |= HeldMark;
-    if (FShowLegalMoves)
+    if (Board.FShowLegalMoves)
         for (int square = A8; square <= H1; ++square)
-            if (square != held && DropAllowed(held, Square(square)))
+            if (square != held && Board.DropAllowed(held, Square(square)))
                 marks[square] |= TargetMark;
     return marks;
 }
 
-void TChessBrd::RefreshMarks() {
-    if (IsLoading() || !FirstPaintDone)
+void TBoardMarks::Refresh() {
+    if (Board.IsLoading() || !Board.FirstPaintDone)
         return;
-    const BoardMarks wanted = WantedMarks();
+    const SquareMarks wanted = Wanted();
     bool changed = false;
     for (int i = A8; i <= H1; ++i) {
-        if (wanted[i] == ShownMarks[i])
+        if (wanted[i] == Shown[i])
             continue;
         const auto square = Square(i);
-        ShownMarks[square] = wanted[square];
-        PaintSquare(square);
-        if (Board[square] != ' ' && !PieceInHand(square))
-            DrawPiece(square, Board[square]);
+        Shown[square] = wanted[square];
+        Board.PaintSquare(square);
+        if (Board.Board[square] != ' ' && !PieceInHand(square))
+            Board.DrawPiece(square, Board.Board[square]);
         changed = true;
     }
     if (changed)
-        DrawGridLines();
+        Board.DrawGridLines();
 }
 
-// At a full repaint, what shows is decided afresh.
-void TChessBrd::DrawMarks(TCanvas& canvas) {
-    ShownMarks = WantedMarks();
+void TBoardMarks::DrawAll(TCanvas& canvas) {
+    Shown = Wanted();
     for (int square = A8; square <= H1; ++square)
-        DrawSquareMarks(canvas, Square(square));
+        DrawOn(canvas, Square(square));
 }
 
-void TChessBrd::DrawSquareMarks(TCanvas& canvas, Square square) {
-    const std::uint8_t marks = ShownMarks[square];
+void TBoardMarks::DrawOn(TCanvas& canvas, Square square) const {
+    const std::uint8_t marks = Shown[square];
     if (marks == 0)
         return;
-    const QRect cell = CellRect(square);
+    const QRect cell = Board.CellRect(square);
     if (marks & HeldMark)
         DrawFrame(canvas, cell, HeldColor);
     else if (marks & LastMoveMark)
         DrawFrame(canvas, cell, LastMoveColor);
     if (marks & TargetMark)
-        DrawTarget(canvas, cell, Board[square] != ' ');
+        DrawTarget(canvas, cell, Board.Board[square] != ' ');
 }
 
 // To the square's edges, so that the piece stays whole.
-void TChessBrd::DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) const {
-    const int width = MarkWidth(FSizeOfSquare);
+void TBoardMarks::DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) const {
+    const int width = MarkWidth(Board.FSizeOfSquare);
     canvas.Save();
     canvas.IntersectClipRect(cell);
     canvas.ExcludeClipRect(cell.adjusted(width, width, -width, -width));
@@ -115,8 +108,9 @@ void TChessBrd::DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) cons
 
 // A ring around the piece a move can take, along the square's edges where the piece leaves
 // room; a dot in the middle of an empty square.
-void TChessBrd::DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) const {
-    const int width = MarkWidth(FSizeOfSquare);
+void TBoardMarks::DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) const {
+    const int size = Board.FSizeOfSquare;
+    const int width = MarkWidth(size);
     canvas.Save();
     canvas.IntersectClipRect(cell);
     if (taking) {
@@ -124,11 +118,11 @@ void TChessBrd::DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) cons
         canvas.BrushStyle = Qt::NoBrush;
         canvas.Ellipse(cell);
     } else {
-        const int diameter = std::max(4, FSizeOfSquare / 3);
+        const int diameter = std::max(4, size / 3);
         canvas.Pen = TPen(Qt::NoPen);
         canvas.BrushStyle = Qt::SolidPattern;
         canvas.BrushColor = TargetColor;
-        const int inset = (FSizeOfSquare - diameter) / 2;
+        const int inset = (size - diameter) / 2;
         canvas.Ellipse(QRect(cell.topLeft() + QPoint(inset, inset), QSize(diameter, diameter)));
     }
     canvas.Restore();
