@@ -11,6 +11,7 @@
 #include "ChessBrd/view/ArbiterView.h"
 #include "ChessBrd/view/BoardGeometry.h"
 #include "ChessBrd/view/BoardMarks.h"
+#include "ChessBrd/view/BoardMouse.h"
 #include "ChessBrd/view/GameView.h"
 #include "ChessBrd/view/MarkWatch.h"
 #include "ChessBrd/view/PieceImages.h"
@@ -37,6 +38,7 @@ class TChessBrd : public TGraphicControl {
     friend class TGameView;
     friend class TArbiterView;
     friend class TBoardMarks;
+    friend class TBoardMouse;
 
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
@@ -249,14 +251,33 @@ public:
 protected:
     void Paint() override;
     void Loaded() override;
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
-    void DragDrop(TObject* source, int x, int y) override;
-    void DragCanceled() override;
-    void DragLost() override;
-    void ClickedAt(int x, int y) override;
+    // The inherited handling comes first, then the board's mouse.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+        TGraphicControl::MouseDown(button, shift, x, y);
+        Mouse.Down(x, y);
+    }
+    void MouseMove(TShiftState shift, int x, int y) override {
+        TGraphicControl::MouseMove(shift, x, y);
+        Mouse.Move(shift, x, y);
+    }
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+        TGraphicControl::MouseUp(button, shift, x, y);
+        Mouse.Up();
+    }
+    void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override {
+        TGraphicControl::DragOver(source, x, y, state, accept);
+        Mouse.DragOver(source, x, y, accept);
+    }
+    void DragDrop(TObject* source, int x, int y) override {
+        TGraphicControl::DragDrop(source, x, y);
+        Mouse.DragDrop(source, x, y);
+    }
+    void DragCanceled() override { Mouse.DragCanceled(); }
+    void DragLost() override { Mouse.DragLost(); }
+    void ClickedAt(int x, int y) override {
+        TGraphicControl::ClickedAt(x, y);
+        Mouse.ClickedAt(x, y);
+    }
     // Runs the custom-engine check after the inherited handling of every event.
     bool event(QEvent* event) override;
 
@@ -290,18 +311,11 @@ private:
     // ---- Mouse and resizing ----
     Square SquareAt(int x, int y) const { return Geometry().SquareAt(x, y); }
     QPoint SquareTopLeft(Square square) const { return Geometry().SquareTopLeft(square); }
-    QWidget* HostWindow();
-    QPoint InHostWindow(QPoint point) const;
-    void DragPieceImageTo(int x, int y);
-    void PutDraggedPieceBack();
-    bool DropAllowed(Square from, Square to) const;
-    // A drop and a click on a target end here alike.
-    void PlayDrop(Square from, Square to);
-    bool CanMark(Square square) const;
-    void Mark(Square square);
-    void Unmark();
-    bool InResizeCorner(int x, int y) const;
-    void ResizeTowards(int x, int y);
+    QWidget* HostWindow() const { return Mouse.HostWindow(); }
+    QPoint InHostWindow(QPoint point) const { return Mouse.InHostWindow(point); }
+    void PutDraggedPieceBack() { Mouse.PutDraggedPieceBack(); }
+    bool DropAllowed(Square from, Square to) const { return Mouse.DropAllowed(from, to); }
+    void Unmark() { Mouse.Unmark(); }
     // The drop of a pawn on its last rank, when the user is asked: the move is made once the
     // piece is picked, and the pawn goes back when the choice is cancelled.
     bool OfferPromotionChoice(Square oldSq, Square newSq);
@@ -363,9 +377,8 @@ private:
     int FResizeMaxSize = 1000;
     Square DragFromSquare = None;
     Square DropSquare = None;
-    bool Resizing = false;
-    TCursor NormalCursor = crDefault; // the last cursor that was not a sizing cursor
-    TDragImage DragImage;             // the dragged or sliding piece
+    TBoardMouse Mouse{*this};
+    TDragImage DragImage; // the dragged or sliding piece
     bool FAskPromotionPiece = false;
     TPictureChooser* PromotionChooser = nullptr; // a child widget, made at the first choice
     Square FMarkedSquare = None;
