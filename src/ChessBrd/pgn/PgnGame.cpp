@@ -69,14 +69,18 @@ void AppendComments(std::vector<std::string>& tokens, std::span<const std::strin
             tokens.push_back(comment.substr(start, end - start));
             start = end + 1;
         }
-        tokens[from].insert(0, "{");
+        tokens[from] = '{' + tokens[from];
         tokens.back() += '}';
     }
 }
 
 void AppendNags(std::vector<std::string>& tokens, const std::vector<int>& nags) {
-    for (int nag : nags)
-        tokens.push_back("$" + std::to_string(nag));
+    for (int nag : nags) {
+        // Appended rather than "$" + number, in which GCC 12 sees a false overlap.
+        std::string token(1, '$');
+        token += std::to_string(nag);
+        tokens.push_back(std::move(token));
+    }
 }
 
 // The moves in SAN with their numbers, from the first position to the one on show, the first

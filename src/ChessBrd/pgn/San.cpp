@@ -17,6 +17,15 @@ char Lower(char c) {
     return char(std::tolower(static_cast<unsigned char>(c)));
 }
 
+// The move's text in double quotes, built by appending: GCC 12 sees a false overlap in a
+// literal prepended to a string.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 int FileOf(Square sq) {
     return (sq - 1) % 8;
 }
@@ -144,7 +153,7 @@ std::string MoveToSan(const TChessGame& game, Move move) {
 std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, std::string& error) {
     const std::optional<SanMove> san = ParseSan(text);
     if (!san) {
-        error = "\"" + std::string(text) + "\" is not a move";
+        error = Quoted(text) + " is not a move";
         return std::nullopt;
     }
     if (san->Kind != SanMove::TKind::PieceMove)
@@ -154,17 +163,17 @@ std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, s
         if (Matches(game, *san, Square(sq)))
             found.push_back({Square(sq), san->To, Lower(san->Promotion)});
     if (found.empty()) {
-        error = "\"" + std::string(text) + "\" is not a legal move here";
+        error = Quoted(text) + " is not a legal move here";
         return std::nullopt;
     }
     if (found.size() > 1) {
-        error = "\"" + std::string(text) + "\" is ambiguous";
+        error = Quoted(text) + " is ambiguous";
         return std::nullopt;
     }
     const bool promotes = IsPawnToLastRank(game, found[0]);
     if (promotes != (san->Promotion != 0)) {
-        error = "\"" + std::string(text) +
-                (promotes ? "\" does not say what the pawn becomes" : "\" promotes no pawn");
+        error =
+            Quoted(text) + (promotes ? " does not say what the pawn becomes" : " promotes no pawn");
         return std::nullopt;
     }
     return found[0];

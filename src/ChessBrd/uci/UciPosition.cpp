@@ -31,7 +31,8 @@ std::string UciPositionCommand(const TChessGame& game) {
     // None of them captures or promotes: a pawn move would have reset the clock.
     for (Ply ply = first; ply < current; ++ply) {
         const Move move = game.RecordEntry(ply).Move;
-        command += " " + SquareName(move.From) + SquareName(move.To);
+        command += ' ';
+        command += SquareName(move.From) + SquareName(move.To);
     }
     return command;
 }
