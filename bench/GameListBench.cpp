@@ -47,7 +47,7 @@ std::string LargeFile() {
                                std::to_string(number / 10 + 1),
                                "White " + std::to_string(number),
                                "Black " + std::to_string(number)};
-        text += WritePgnGame(games[number % DistinctGames], header) + "\n";
+        text += WritePgnGame(games[number % DistinctGames], header);
     }
     return text;
 }

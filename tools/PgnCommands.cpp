@@ -40,7 +40,7 @@ int RunPgn(const Arguments& arguments) {
                         error.Message.c_str());
             ++failures;
         } else if (write) {
-            std::printf("%s\n", WritePgnGame(*game, KeptGameOf((*games)[i], *game)).c_str());
+            std::printf("%s", WritePgnGame(*game, KeptGameOf((*games)[i], *game)).c_str());
         } else {
             std::printf("game %zu: %s%s\n", i + 1, FenOfGame(*game).c_str(),
                         EndOfGame(*game).c_str());

@@ -67,7 +67,7 @@ TEST(PgnExtract, WhatWeWriteItReadsWithoutComplaint) {
         PgnSyntaxError error;
         const std::optional<TChessGame> game = ReplayPgnGame(text, error);
         ASSERT_TRUE(game) << error.Message;
-        written += WritePgnGame(*game, HeaderOf(text)) + "\n";
+        written += WritePgnGame(*game, HeaderOf(text));
     }
     std::ofstream(ours) << written;
     const std::filesystem::path exported = folder / "exported.pgn";

@@ -14,11 +14,14 @@
 
 namespace {
 
+// The written lines; the blank line that ends the game is none of them.
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
     return lines;
 }
 
@@ -59,7 +62,8 @@ TEST(PgnGame, WritesTheSevenTagRosterTheResultAndTheMoveNumbers) {
                                           "[SetUp \"1\"]\n"
                                           "[FEN \"6k1/5ppp/8/8/8/8/8/R3K2n b - - 0 1\"]\n"
                                           "\n"
-                                          "1... Ng3 2. Ra8# 1-0\n");
+                                          "1... Ng3 2. Ra8# 1-0\n"
+                                          "\n");
 }
 
 // The piece a move names, or else the game's own, whatever the game's setting is afterwards.

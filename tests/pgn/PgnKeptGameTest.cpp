@@ -173,7 +173,7 @@ TEST(PgnKeptGame, WritesAnnotationsInExportFormat) {
     EXPECT_EQ(
         ReadAndWriteAgain("1. e4 ; a comment that holds a } and a {\ne5 *\n").Written,
         "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"-\"]\n[White \"?\"]\n"
-        "[Black \"?\"]\n[Result \"*\"]\n\n1. e4 ;a comment that holds a } and a {\n1... e5 *\n");
+        "[Black \"?\"]\n[Result \"*\"]\n\n1. e4 ;a comment that holds a } and a {\n1... e5 *\n\n");
     EXPECT_EQ(game.Written, "[Event \"?\"]\n"
                             "[Site \"?\"]\n"
                             "[Date \"????.??.??\"]\n"
@@ -187,7 +187,8 @@ TEST(PgnKeptGame, WritesAnnotationsInExportFormat) {
                             "honourable\n"
                             "opening, and a very long comment} 1... e5 2. Nf3 $14 Nc6 {[%clk "
                             "0:03:00]} 3.\n"
-                            "Bb5 *\n");
+                            "Bb5 *\n"
+                            "\n");
 }
 
 TEST(PgnKeptGame, AResultTagThatHoldsNoResultGivesWayToTheMovesOwn) {
@@ -246,7 +247,7 @@ TEST(PgnKeptGame, AGamePlayedOnOrTakenBackKeepsTheAnnotationsOfTheMovesStillRead
         TChessGame game = *read;
         row.Change(game);
         const std::string written = WritePgnGame(game, kept);
-        EXPECT_EQ(written.substr(written.find("\n\n") + 2), std::string(row.Moves) + "\n")
+        EXPECT_EQ(written.substr(written.find("\n\n") + 2), std::string(row.Moves) + "\n\n")
             << row.Name;
         EXPECT_NE(written.find(row.Name == std::string("as read") ? "[Result \"1-0\"]"
                                                                   : "[Result \"*\"]"),

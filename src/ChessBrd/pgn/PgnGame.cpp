@@ -256,7 +256,9 @@ std::string WriteGame(const FirstPosition& first, const std::vector<PgnTag>& tag
     if (!IsStandardStart(first) && !HasTag(tags, "FEN"))
         text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(first.Fen));
     moveTokens.push_back(result);
-    return text + "\n" + WrapTokens(moveTokens);
+    // The blank line after the moves ends the game, so that files joined one after the other
+    // read as their games.
+    return text + "\n" + WrapTokens(moveTokens) + "\n";
 }
 
 // The Result tag's when it holds a result, else the one that ends the moves; a tag such as
