@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "GameKeeper.h"
+#include "ToolkitOptions.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -30,20 +31,16 @@ static void DescribeCommandLine(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addPositionalArgument("FILE.pgn", "A game to open, as Game > Open Game does.",
                                  "[FILE.pgn]");
+    AddToolkitOptions(parser);
 }
 
-// --help and --version are answered before the toolkit looks for a display, so that they work
-// without one. The toolkit's own options are still unknown here, so errors wait for the next
-// reading.
-static void AnswerHelpOrVersion(int argc, char** argv) {
+// --help, --version and a wrong option are answered before the toolkit looks for a display, so
+// that they work without one; the program ends with them.
+static void AnswerHelpVersionOrError(int argc, char** argv) {
     QCoreApplication plain(argc, argv);
     QCommandLineParser parser;
     DescribeCommandLine(parser);
-    parser.parse(plain.arguments());
-    if (parser.isSet("help"))
-        parser.showHelp(0);
-    if (parser.isSet("version"))
-        parser.showVersion();
+    parser.process(plain);
 }
 
 // The file to open, if any: what remains once the toolkit has taken its own options. Its full
@@ -58,7 +55,7 @@ static QString FileToOpen(const QApplication& application) {
 
 int main(int argc, char** argv) {
     NameProgram();
-    AnswerHelpOrVersion(argc, argv);
+    AnswerHelpVersionOrError(argc, argv);
     QApplication Application(argc, argv);
     const QString file = FileToOpen(Application);
     InstallFontSubstitutes();

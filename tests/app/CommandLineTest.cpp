@@ -2,31 +2,41 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// The program's own answers to its command line, in a home of the test's own. --help and
-// --version need no display: the program is given an X display that does not exist.
+// The program's own answers to its command line, in a home of the test's own. None needs a
+// display: the program is given an X display that does not exist, or none at all (no display
+// and no platform named), where the toolkit would abort if it were started.
 TEST(CommandLineTest, HelpVersionAndAWrongOptionAreAnswered) {
     const struct {
-        QString Argument;
+        QStringList Arguments;
         const char* Platform;
         int ExitCode;
         QString Output;
-    } rows[] = {{"--help", "xcb", 0, "[options] [FILE.pgn]"},
-                {"--version", "xcb", 0, "kortalo 1.1\n"},
-                {"--no-such-option", "offscreen", 1, "Unknown option 'no-such-option'."}};
+    } rows[] = {
+        {{"--help"}, "xcb", 0, "[options] [FILE.pgn]"},
+        {{"--version"}, "xcb", 0, "kortalo 1.1\n"},
+        {{"--no-such-option"}, "offscreen", 1, "Unknown option 'no-such-option'."},
+        {{"--bogus"}, nullptr, 1, "Unknown option 'bogus'."},
+        {{"-style", "fusion", "game.pgn", "--bogus"}, nullptr, 1, "Unknown option 'bogus'."},
+        {{"-platform", "offscreen", "--display", ":5", "--version"}, nullptr, 0, "kortalo 1.1\n"}};
     const QTemporaryDir home;
     for (const auto& row : rows) {
+        const std::string arguments = row.Arguments.join(' ').toStdString();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
-        environment.insert("DISPLAY", ":999");
-        environment.insert("QT_QPA_PLATFORM", row.Platform);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        if (row.Platform) {
+            environment.insert("DISPLAY", ":999");
+            environment.insert("QT_QPA_PLATFORM", row.Platform);
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(KORTALO_PROGRAM, {row.Argument});
-        ASSERT_TRUE(program.waitForFinished(10000)) << row.Argument.toStdString();
+        program.start(KORTALO_PROGRAM, row.Arguments);
+        ASSERT_TRUE(program.waitForFinished(10000)) << arguments;
         const QString output = QString::fromLocal8Bit(program.readAllStandardOutput() +
                                                       program.readAllStandardError());
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << row.Argument.toStdString();
-        EXPECT_EQ(program.exitCode(), row.ExitCode) << row.Argument.toStdString();
-        EXPECT_TRUE(output.contains(row.Output)) << output.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << arguments;
+        EXPECT_EQ(program.exitCode(), row.ExitCode) << arguments;
+        EXPECT_TRUE(output.contains(row.Output)) << arguments << ": " << output.toStdString();
     }
 }
