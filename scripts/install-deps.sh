@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named purposes need, when any is missing.
-#   install-deps.sh game    to build and run the game
+#   install-deps.sh game    to build, run, install and package the game (the README's steps)
 #   install-deps.sh test    to build and run every test, benchmark and tool
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation)
+# CPack's Debian package needs dpkg-dev (dpkg-shlibdeps) and file.
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation
+          dpkg-dev file)
 if [[ "${1:-game}" == test ]]; then
     packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps
                imagemagick stockfish pgn-extract clang-format clang libclang-rt-dev desktop-file-utils
-               appstream dpkg-dev python3-pyatspi at-spi2-core dbus-x11)
+               appstream lintian python3-pyatspi at-spi2-core dbus-x11)
 fi
 
 missing=()
