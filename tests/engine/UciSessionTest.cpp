@@ -38,9 +38,8 @@ private:
     TUciSession::Output Collect() {
         return [this](const std::string& line) { Lines.push_back(line); };
     }
+    // Before the session, which answers into it until it is gone.
     std::vector<std::string> Lines;
-
-public:
     TUciSession Session;
 };
 

@@ -384,8 +384,10 @@ void TUciSession::ReportIteration(int depth) {
                        ScoreText(Engine->LastScore()) + " nodes " + std::to_string(nodes) +
                        " nps " + std::to_string(nps) + " time " + std::to_string(micros / 1000) +
                        " pv";
-    for (EngineMove move : FinishedLine)
-        text += " " + MoveText(move);
+    for (EngineMove move : FinishedLine) {
+        text += ' ';
+        text += MoveText(move);
+    }
     Say(text);
 }
 
