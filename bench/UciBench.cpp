@@ -29,6 +29,6 @@ void UciPositionOf100000Moves(benchmark::State& state) {
     if (answers != std::vector<std::string>{"readyok"})
         state.SkipWithError("the position was not taken");
 }
-BENCHMARK(UciPositionOf100000Moves)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UciPositionOf100000Moves)->Unit(benchmark::kMillisecond);
 
 } // namespace
