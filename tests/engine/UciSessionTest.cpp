@@ -165,6 +165,17 @@ TEST(UciSession, EveryGoEndsInABestMove) {
     }
 }
 
+// The Beginner looks at every move once; a node limit would leave it blind, so it has none.
+TEST(UciSession, TheBeginnerTakesNoNodeLimit) {
+    const std::vector<std::string> setUp = {"setoption name Level value 0",
+                                            "position fen 4k3/8/8/3q4/8/2N5/8/4K3 w - - 0 1"};
+    TUciTranscript unlimited;
+    unlimited.Answers(setUp);
+    TUciTranscript limited;
+    limited.Answers(setUp);
+    EXPECT_EQ(limited.Answers({"go nodes 1"}), unlimited.Answers({"go"}));
+}
+
 // A limit that cannot be read is reported and left out; the search still answers, in the
 // position it was given.
 TEST(UciSession, GoWithAnUnreadableLimitSaysSoAndAnswers) {

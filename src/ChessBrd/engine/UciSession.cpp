@@ -292,7 +292,7 @@ TUciSession::SearchOrder TUciSession::OrderFrom(const Words& words) {
         order.Depth = int(std::min<long long>(*depthBound, MaxDepth));
         order.Beginner = false;
     }
-    if (nodes >= 0)
+    if (nodes >= 0 && !order.Beginner)
         order.NodeLimit = std::uint64_t(nodes);
     const int side = Current.WhiteToMove ? 0 : 1;
     if (movetime >= 0)
@@ -366,7 +366,7 @@ void TUciSession::SearchAsBeginner(const SearchOrder& order) {
 void TUciSession::HoldMoveUntilReleased(const SearchOrder& order) {
     std::unique_lock lock(StateMutex);
     State.Thinking = false;
-    if (order.NodeLimit && !order.Beginner && Engine->Nodes() >= *order.NodeLimit)
+    if (order.NodeLimit && Engine->Nodes() >= *order.NodeLimit)
         State.Holding = false;
     StateChanged.notify_all();
     StateChanged.wait(lock, [this] { return !State.Holding; });
