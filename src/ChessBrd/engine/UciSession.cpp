@@ -184,7 +184,8 @@ void TUciSession::Go(const Words& words) {
 
 // A clock gives a share of the time left, and half the increment; never more than half of it.
 std::optional<TUciSession::SearchOrder> TUciSession::OrderFrom(const Words& words) {
-    SearchOrder order{Current, std::min(LevelDepth[Level], MaxDepth), Level == BeginnerLevel, {}};
+    const TPlayingLevel& level = PlayingLevels[std::size_t(Level)];
+    SearchOrder order{Current, std::min(level.Depth, MaxDepth), level.Beginner, {}};
     long long time[2] = {-1, -1};
     long long increment[2] = {0, 0};
     long long movesToGo = MovesLeftGuess;
