@@ -76,7 +76,7 @@ void BM_WindowTickGapDuringSearch(benchmark::State& state) {
     for (auto _ : state) {
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpBoardFromFen(board, Middlegame);
+        SetUpBoardFromFen(board.Arbiter(), Middlegame);
         board.Arbiter().SetSearchDepth(6);
         PaintFirstTime(board);
         bool moved = false;
@@ -132,7 +132,7 @@ BENCHMARK(BM_IdleWhileTheUserIsToMove)->Unit(benchmark::kMillisecond)->Iteration
 void BM_IdleAfterTheComputerIsMated(benchmark::State& state) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpBoardFromFen(board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    SetUpBoardFromFen(board.Arbiter(), "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
     board.Arbiter().SetSearchDepth(2);
     PaintFirstTime(board);
     bool mated = false;
