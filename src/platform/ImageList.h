@@ -29,6 +29,8 @@ public:
     void Draw(QPainter& painter, int x, int y, int index) const;
     // The image with its transparent pixels at alpha 0; a null image for an unknown index.
     QImage MaskedImage(int index) const;
+    // The same images at another size and ratio, each scaled smoothly.
+    TImageList Scaled(int width, int height, qreal pixelRatio) const;
 
 private:
     bool Holds(int index) const { return index >= 0 && index < Count(); }
