@@ -85,7 +85,7 @@ TImageList TImageList::Scaled(int width, int height, qreal pixelRatio) const {
             scaled.Images.emplace_back();
             continue;
         }
-        QImage resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         resized.setDevicePixelRatio(pixelRatio);
         scaled.Images.push_back(std::move(resized));
     }

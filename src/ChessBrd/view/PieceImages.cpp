@@ -48,8 +48,8 @@ TPieceImages::TPieceImages()
 
 TPieceImages::~TPieceImages() = default;
 
-// Scaling the twelve images kept for a near size takes a fraction of cutting them from a drawing,
-// which is what lets a window's board follow a drag of its edge.
+// Scaling the twelve images kept for a near size takes a small fraction of cutting them from a
+// drawing, which is what lets a window's board follow a drag of its edge.
 void TPieceImages::Build(const TBitmap& customSet, bool fitToWidget, int squareSize, qreal ratio,
                          bool mayStandIn) {
     ForgetImagesOfAnotherSource(customSet, fitToWidget);
