@@ -10,6 +10,7 @@
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) {
     SetDesigning(designing);
     BuildPieceImages();
+    PieceImages.OnExactImages = [this] { Invalidate(); };
     FCoordFont.Color = clWhite;
     FCoordFont.Name = "Arial";
     FCoordFont.SetSize(7);

@@ -79,7 +79,8 @@ bool TChessBrd::PieceImagesOutOfDate() const {
 }
 
 void TChessBrd::BuildPieceImages() {
-    PieceImages.Build(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio());
+    PieceImages.Build(FCustomPieceSet, FFitToWidget, FSizeOfSquare, devicePixelRatio(),
+                      FirstPaintDone && isVisible());
 }
 
 void TChessBrd::FinishFirstPaint() {
