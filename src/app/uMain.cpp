@@ -18,7 +18,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -159,6 +158,7 @@ void TFMain::ConnectCommands() {
     connect(OpponentItems, &QActionGroup::triggered, this,
             [this](QAction* item) { ChooseOpponent(item->data().toString()); });
     connect(Layout->AddEngine1, &QAction::triggered, this, &TFMain::AddEngine1Click);
+    connect(Layout->RemoveEngine1, &QAction::triggered, this, &TFMain::RemoveEngine1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
     connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
@@ -257,11 +257,13 @@ void TFMain::FormActivate() {
         OpenGameFile(std::exchange(FileAtStart, QString()));
 }
 
-// Nothing of the window or the board is torn down: the engine is parked, and the process
-// ends here, even while the engine was thinking. The game is already kept; the window's place
-// is kept now.
+// Nothing of the window or the board is torn down: the engine is parked, another engine's
+// processes are ended, and the process ends here, even while the engine was thinking. The game
+// is already kept; the window's place is kept now.
 void TFMain::FormClose() {
     Layout->ChessBrd1->HaltEngine();
+    if (Rival)
+        Rival->EndEngine();
     Choices.WindowPosition = pos();
     Choices.WindowSize = size();
     SaveSettings();
@@ -493,7 +495,7 @@ void TFMain::SelectLevelOfDepth(int depth) {
 QString TFMain::LevelName() const {
     for (const QAction* item : Layout->Level1->actions())
         if (item->isChecked())
-            return item->text().remove('&').section(" (Elo", 0, 0);
+            return item->text().remove('&').section(" (", 0, 0);
     return {};
 }
 
@@ -513,8 +515,20 @@ std::optional<int> TFMain::StrengthStep() const {
 // ---- The opponent ----
 
 void TFMain::AddEngine1Click() {
-    if (const QString path = QFileDialog::getOpenFileName(this, "Add Engine"); !path.isEmpty())
-        AddEngine(path);
+    if (const QString entry = AskEngineToAdd(this); !entry.isEmpty())
+        AddEngine(entry);
+}
+
+// An engine removed while it plays leaves the seat to Kortalo.
+void TFMain::RemoveEngine1Click() {
+    const QString entry = AskEngineToRemove(this, Choices.AddedEngines);
+    if (entry.isEmpty())
+        return;
+    Choices.AddedEngines.removeAll(entry);
+    if (entry == Choices.Opponent)
+        ChooseOpponent(QString());
+    BuildOpponentMenu();
+    SaveSettings();
 }
 
 bool TFMain::AddEngine(const QString& program) {
@@ -570,38 +584,37 @@ void TFMain::ChooseOpponent(const QString& program) {
 void TFMain::SeatOpponent() {
     TChessBrd* board = Layout->ChessBrd1;
     const std::optional<int> step = StrengthStep();
-    ShowLevelStrengths();
     if (Choices.Opponent.isEmpty() || !step) {
         if (std::exchange(Rival, nullptr))
             board->UseBuiltInEngine();
         RivalProgram.clear();
-        return;
+        return ShowLevelStrengths();
     }
     if (Rival && RivalProgram == Choices.Opponent) {
         Rival->SetStrength(*step);
-        return;
+        return ShowLevelStrengths();
     }
-    auto runner = std::make_unique<TUciEngineRunner>(Choices.Opponent, board->Game());
+    const TEngineCommand command = EngineCommandOf(Choices.Opponent);
+    auto runner =
+        std::make_unique<TUciEngineRunner>(command.Program, command.Arguments, board->Game());
     runner->SetStrength(*step);
+    runner->Introduced = [this] { ShowLevelStrengths(); };
     runner->Failed = [this, name = EngineName(Choices.Opponent)](const QString& problem) {
         EngineFailed(name, problem);
     };
     Rival = runner.get();
     RivalProgram = Choices.Opponent;
     board->UseEngineRunner(std::move(runner));
+    ShowLevelStrengths();
 }
 
-// The strength each item gives another engine, while one is chosen.
+// What each item sets in another engine, once the engine has told what it offers.
 void TFMain::ShowLevelStrengths() {
     const auto levels = Levels();
     for (std::size_t step = 1; step < levels.size(); ++step) {
         QAction* item = levels[step].first;
-        const QString caption = item->text().section(" (Elo", 0, 0);
-        item->setText(Choices.Opponent.isEmpty()
-                          ? caption
-                          : QString("%1 (Elo %2)")
-                                .arg(caption)
-                                .arg(TUciEngineRunner::EloOfStep(int(step - 1))));
+        item->setText(LevelCaption(item->text().section(" (", 0, 0),
+                                   Rival ? Rival->StrengthOfStep(int(step - 1)) : std::nullopt));
     }
 }
 

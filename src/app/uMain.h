@@ -117,6 +117,7 @@ private:
 
     // ---- The opponent ----
     void AddEngine1Click();
+    void RemoveEngine1Click();
     void BuildOpponentMenu();
     void ChooseOpponent(const QString& program);
     void SeatOpponent();

@@ -143,10 +143,11 @@ TEST_F(OpponentTest, AHaltedSearchsLateAnswerIsIgnored) {
     EXPECT_EQ(Told().filter("go movetime").size(), 3) << Told().join("|").toStdString();
 }
 
-// The five levels set the engine's UCI_Elo, shown in the menu; the Beginner is the built-in
-// engine's, and a new game stops the engine's search.
+// The five levels set the engine's UCI_Elo, shown in the menu once the engine has offered it;
+// the Beginner is the built-in engine's, and a new game stops the engine's search.
 TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
     ResumeWith(Engine("hang.py"));
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
     const std::vector<std::pair<const char*, const char*>> levels{
         {"VeryEasy1", "&Very Easy (Elo 1320)"},
         {"Easy1", "Easy (Elo 1690)"},
@@ -156,7 +157,6 @@ TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
     for (const auto& [item, caption] : levels)
         EXPECT_EQ(Item(item).text(), caption);
     EXPECT_EQ(Item("Beginner1").text(), "&Beginner");
-    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
     EXPECT_TRUE(WasTold("setoption name UCI_LimitStrength value true"));
     EXPECT_TRUE(WasTold("setoption name UCI_Elo value 2060"));
 
