@@ -310,6 +310,7 @@ void TFMain::ShowGameGoingOn(bool whiteToMove) {
 void TFMain::ShowGame(const TChessGame& game, bool userPlaysWhite) {
     TGameArbiter& arbiter = Layout->ChessBrd1->Arbiter();
     arbiter.LeaveBothSidesToUser();
+    ComputerPlayers.Clear();
     ShowGameGoingOn(game.WhiteToMove());
     arbiter.ShowGame(game, userPlaysWhite);
     KeepUsersSide(userPlaysWhite);
@@ -319,6 +320,7 @@ void TFMain::StartGame(bool userPlaysWhite) {
     ClearMessage();
     Outcome.clear();
     Opened.reset();
+    ComputerPlayers.Clear();
     Layout->ChessBrd1->Arbiter().StartGame(userPlaysWhite);
     KeepUsersSide(userPlaysWhite);
     Layout->PlayBox->setText("White plays");
@@ -425,10 +427,11 @@ bool TFMain::SaveGameText(const std::string& path, const std::string& text, std:
 // what its file said of it.
 std::string TFMain::GameText() const {
     const TChessGame& game = Layout->ChessBrd1->Game();
+    const QString seated = TComputerPlayers::Seated(Rival, RivalProgram, LevelName());
     return Opened
                ? WritePgnGame(game, Opened->Kept)
                : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                    LevelName()));
+                                                    ComputerPlayers.Name(seated)));
 }
 
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
@@ -683,6 +686,8 @@ bool TFMain::LastPositionShown() const {
 }
 
 void TFMain::ChessBrd1LegalMove(TObject*, Square, Square) {
+    if (ComputerJustMoved())
+        ComputerPlayers.Played(TComputerPlayers::Seated(Rival, RivalProgram, LevelName()));
     Outcome.clear();
     ClearMessage();
     if (!EngineNote.isEmpty() && ComputerJustMoved())

@@ -3,6 +3,7 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "ComputerPlayers.h"
 #include "Settings.h"
 #include "platform/Types.h"
 
@@ -178,6 +179,7 @@ private:
     QActionGroup* OpponentItems;
     // The other engine in the computer's seat, while it is there; the arbiter owns it.
     TUciEngineRunner* Rival = nullptr;
+    TComputerPlayers ComputerPlayers;
     QString RivalProgram;
     // Why the built-in engine plays: shown again after its moves until the user moves.
     QString EngineNote;

@@ -315,6 +315,26 @@ TEST_F(OpponentTest, AnEngineIsAddedWithArgumentsAndRemoved) {
               QStringList{});
 }
 
+// A saved game names the engine that played by its own name, with the level; when the seat
+// changed hands, each that played, in turn.
+TEST_F(OpponentTest, ASavedGameNamesTheEnginesThatPlayed) {
+    ResumeWith(Engine("renamed_uci.sh"));
+    const auto savedBlack = [&] {
+        const QString path = Folder.filePath("saved.pgn");
+        EXPECT_TRUE(Window.SaveGameFile(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString(file.readAll()).section("[Black \"", 1).section('"', 0, 0);
+    };
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_EQ(savedBlack(), "Toolbox 1.0 (Medium)");
+    Item("Kortalo1").trigger();
+    PlayAndAwaitAnswer(D2, D4);
+    EXPECT_EQ(savedBlack(), "Toolbox 1.0 (Medium), then Kortalo (Medium)");
+    Item("NewGame1").trigger();
+    EXPECT_EQ(savedBlack(), "Kortalo (Medium)");
+}
+
 // Debian's Stockfish, where it is installed, answers a move of the game.
 TEST_F(OpponentTest, StockfishAnswersTheUsersMove) {
     const QString stockfish = "/usr/games/stockfish";
