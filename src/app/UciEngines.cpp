@@ -16,7 +16,6 @@ namespace {
 constexpr int AnswerTime = 3000;
 // Debian's UCI engines by the names they install.
 const char* const KnownEngines[] = {"stockfish", "gnuchessu", "toga2", "glaurung", "fruit"};
-const char DebianGames[] = "/usr/games";
 
 bool HasUciOk(QProcess& engine) {
     while (engine.canReadLine())
@@ -29,7 +28,8 @@ QString FoundProgram(const QString& program) {
     if (program.contains('/'))
         return program;
     const QString found = QStandardPaths::findExecutable(program);
-    return found.isEmpty() ? QStandardPaths::findExecutable(program, {DebianGames}) : found;
+    return found.isEmpty() ? QStandardPaths::findExecutable(program, {TEngineProcess::GamesFolder})
+                           : found;
 }
 
 // A program's path with a space in it is quoted, as splitting it again needs.
@@ -44,8 +44,8 @@ QString Quoted(const QString& word) {
 QStringList FindUciEngines(const QString& searchPath) {
     QStringList found;
     QStringList targets;
-    const QStringList folders =
-        QStringList{DebianGames} + searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    const QStringList folders = QStringList{TEngineProcess::GamesFolder} +
+                                searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
     for (const QString& folder : folders)
         for (const char* name : KnownEngines) {
             const QFileInfo file(QDir(folder).filePath(name));
@@ -81,6 +81,7 @@ bool SpeaksUci(const QString& entry) {
         return false;
     QProcess engine;
     engine.setStandardErrorFile(QProcess::nullDevice());
+    engine.setProcessEnvironment(TEngineProcess::EngineEnvironment());
     const pid_t group = StartInOwnGroup(engine, command.Program, command.Arguments);
     bool speaks = false;
     if (engine.waitForStarted(AnswerTime)) {

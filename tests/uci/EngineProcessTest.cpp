@@ -77,4 +77,15 @@ TEST(EngineProcessSelfTest, TheProgramItselfIsRefusedByAnyName) {
     EXPECT_EQ(problem, "it is Kortalo itself");
 }
 
+// Debian's engines may start one another by name from /usr/games (gnuchessu starts gnuchess),
+// which a desktop's search path often lacks.
+TEST(EngineProcessEnvironmentTest, TheSearchPathReachesDebiansGames) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/usr/bin:/bin");
+    EXPECT_EQ(TEngineProcess::EngineEnvironment().value("PATH"), "/usr/bin:/bin:/usr/games");
+    qputenv("PATH", "/usr/games:/usr/bin");
+    EXPECT_EQ(TEngineProcess::EngineEnvironment().value("PATH"), "/usr/games:/usr/bin");
+    qputenv("PATH", path);
+}
+
 } // namespace

@@ -118,6 +118,10 @@ struct TOptionsCase {
     QStringList Sent;
 };
 
+void PrintTo(const TOptionsCase& given, std::ostream* out) {
+    *out << given.Name;
+}
+
 class OptionsTest : public UciEngineRunnerTest, public testing::WithParamInterface<TOptionsCase> {};
 
 // The engine is asked for its options, told the strength it offers for the step, and asked
@@ -306,6 +310,10 @@ struct TFailureCase {
     std::function<void(TScriptedEngine&)> Fails;
     const char* Report;
 };
+
+void PrintTo(const TFailureCase& given, std::ostream* out) {
+    *out << given.Name;
+}
 
 class FailureTest : public UciEngineRunnerTest, public testing::WithParamInterface<TFailureCase> {};
 

@@ -22,6 +22,7 @@ TEngineProcess::TEngineProcess(const QString& program, const QStringList& argume
     });
     connect(Process, &QProcess::finished, this, [this] { BreakLater("it stopped"); });
     Process->setStandardErrorFile(QProcess::nullDevice());
+    Process->setProcessEnvironment(EngineEnvironment());
 }
 
 TEngineProcess::~TEngineProcess() {
@@ -33,6 +34,15 @@ bool TEngineProcess::IsThisProgram(const QString& program) {
     const QString target = QFileInfo(found).canonicalFilePath();
     return !target.isEmpty() &&
            target == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+}
+
+QProcessEnvironment TEngineProcess::EngineEnvironment() {
+    const QString games = GamesFolder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString path = environment.value("PATH");
+    if (!path.split(':').contains(games))
+        environment.insert("PATH", path.isEmpty() ? games : path + ':' + games);
+    return environment;
 }
 
 void TEngineProcess::Start() {

@@ -7,6 +7,7 @@
 #include "ChessBrd/uci/EngineLink.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <sys/types.h>
 
@@ -15,11 +16,17 @@ class QTimer;
 
 class TEngineProcess : public QObject, public TEngineLink {
 public:
+    // Where Debian installs its engines.
+    static constexpr char GamesFolder[] = "/usr/games";
+
     TEngineProcess(const QString& program, const QStringList& arguments);
     ~TEngineProcess() override;
 
     // Whether the program, found as the process would find it, is the one running.
     static bool IsThisProgram(const QString& program);
+    // The program's environment with /usr/games on the search path, where Debian's engines
+    // are: gnuchessu is a script that starts gnuchess by its name.
+    static QProcessEnvironment EngineEnvironment();
 
     void Start() override;
     void Send(const QString& line) override;
