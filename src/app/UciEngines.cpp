@@ -77,7 +77,7 @@ QString EngineEntryOf(const TEngineCommand& command) {
 
 bool SpeaksUci(const QString& entry) {
     const TEngineCommand command = EngineCommandOf(entry);
-    if (TEngineProcess::IsThisProgram(command.Program))
+    if (TEngineProcess::WouldStartItself(command.Program))
         return false;
     QProcess engine;
     engine.setStandardErrorFile(QProcess::nullDevice());

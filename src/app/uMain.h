@@ -56,8 +56,9 @@ public:
     // file said of it, and saved into that file it replaces itself there alone.
     bool SaveGameFile(const QString& path);
 
-    // A program that speaks UCI joins the Opponent menu and the settings and becomes the
-    // opponent; one that does not is reported and changes nothing.
+    // A program that speaks UCI, with its arguments if it needs any ("gnuchess --uci"), joins
+    // the Opponent menu and the settings and becomes the opponent; one that does not is
+    // reported and changes nothing.
     bool AddEngine(const QString& program);
 
 protected:

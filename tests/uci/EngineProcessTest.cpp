@@ -59,14 +59,20 @@ TEST(EngineProcessSelfTest, TheProgramItselfIsRefusedByAnyName) {
     const QTemporaryDir folder;
     const QString link = folder.filePath("engine");
     ASSERT_TRUE(QFile::link(self, link));
-    EXPECT_TRUE(TEngineProcess::IsThisProgram(self));
-    EXPECT_TRUE(TEngineProcess::IsThisProgram(link));
+    EXPECT_TRUE(TEngineProcess::WouldStartItself(self));
+    EXPECT_TRUE(TEngineProcess::WouldStartItself(link));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.path().toLocal8Bit());
-    EXPECT_TRUE(TEngineProcess::IsThisProgram("engine"));
+    EXPECT_TRUE(TEngineProcess::WouldStartItself("engine"));
     qputenv("PATH", path);
-    EXPECT_FALSE(TEngineProcess::IsThisProgram("sh"));
-    EXPECT_FALSE(TEngineProcess::IsThisProgram(folder.filePath("none")));
+    EXPECT_FALSE(TEngineProcess::WouldStartItself("sh"));
+    EXPECT_FALSE(TEngineProcess::WouldStartItself(folder.filePath("none")));
+    // A Kortalo started as an engine by a script of another name starts no engine either.
+    const QProcessEnvironment engines = TEngineProcess::EngineEnvironment();
+    ASSERT_TRUE(engines.contains("KORTALO_ENGINE_OF"));
+    qputenv("KORTALO_ENGINE_OF", engines.value("KORTALO_ENGINE_OF").toLocal8Bit());
+    EXPECT_TRUE(TEngineProcess::WouldStartItself("sh"));
+    qunsetenv("KORTALO_ENGINE_OF");
 
     TEngineProcess engine(link, {});
     QString problem;

@@ -9,6 +9,13 @@
 #include <QTimer>
 #include <utility>
 
+namespace {
+
+// Set in an engine's environment, and so in whatever it starts.
+const char EngineMark[] = "KORTALO_ENGINE_OF";
+
+} // namespace
+
 TEngineProcess::TEngineProcess(const QString& program, const QStringList& arguments)
     : Process(new QProcess(this)), Clock(new QTimer(this)), Program(program), Arguments(arguments) {
     Clock->setSingleShot(true);
@@ -29,7 +36,9 @@ TEngineProcess::~TEngineProcess() {
     End();
 }
 
-bool TEngineProcess::IsThisProgram(const QString& program) {
+bool TEngineProcess::WouldStartItself(const QString& program) {
+    if (qEnvironmentVariableIsSet(EngineMark))
+        return true;
     const QString found = program.contains('/') ? program : QStandardPaths::findExecutable(program);
     const QString target = QFileInfo(found).canonicalFilePath();
     return !target.isEmpty() &&
@@ -42,11 +51,12 @@ QProcessEnvironment TEngineProcess::EngineEnvironment() {
     const QString path = environment.value("PATH");
     if (!path.split(':').contains(games))
         environment.insert("PATH", path.isEmpty() ? games : path + ':' + games);
+    environment.insert(EngineMark, QString::number(QCoreApplication::applicationPid()));
     return environment;
 }
 
 void TEngineProcess::Start() {
-    if (IsThisProgram(Program))
+    if (WouldStartItself(Program))
         BreakLater("it is Kortalo itself");
     else
         Group = StartInOwnGroup(*Process, Program, Arguments);

@@ -2,7 +2,7 @@
 
 // TEngineProcess: another engine run as a process in a group of its own, the program's side
 // of the runner's line to it. Kortalo itself is never started as an engine: it would start
-// its own engine in turn.
+// its own engine in turn, and so on.
 
 #include "ChessBrd/uci/EngineLink.h"
 
@@ -22,10 +22,11 @@ public:
     TEngineProcess(const QString& program, const QStringList& arguments);
     ~TEngineProcess() override;
 
-    // Whether the program, found as the process would find it, is the one running.
-    static bool IsThisProgram(const QString& program);
+    // Whether the program, found as the process would find it, is the one running, or this
+    // program runs as another Kortalo's engine, started by a name that hid what it was.
+    static bool WouldStartItself(const QString& program);
     // The program's environment with /usr/games on the search path, where Debian's engines
-    // are: gnuchessu is a script that starts gnuchess by its name.
+    // are (gnuchessu is a script that starts gnuchess by its name), marked as an engine's.
     static QProcessEnvironment EngineEnvironment();
 
     void Start() override;
