@@ -37,12 +37,16 @@ TEngineProcess::~TEngineProcess() {
 }
 
 bool TEngineProcess::WouldStartItself(const QString& program) {
-    if (qEnvironmentVariableIsSet(EngineMark))
+    if (RunsAsAnEngine())
         return true;
     const QString found = program.contains('/') ? program : QStandardPaths::findExecutable(program);
     const QString target = QFileInfo(found).canonicalFilePath();
     return !target.isEmpty() &&
            target == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+}
+
+bool TEngineProcess::RunsAsAnEngine() {
+    return qEnvironmentVariableIsSet(EngineMark);
 }
 
 QProcessEnvironment TEngineProcess::EngineEnvironment() {

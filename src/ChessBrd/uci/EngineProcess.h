@@ -25,6 +25,8 @@ public:
     // Whether the program, found as the process would find it, is the one running, or this
     // program runs as another Kortalo's engine, started by a name that hid what it was.
     static bool WouldStartItself(const QString& program);
+    // Whether this program was started as another Kortalo's engine.
+    static bool RunsAsAnEngine();
     // The program's environment with /usr/games on the search path, where Debian's engines
     // are (gnuchessu is a script that starts gnuchess by its name), marked as an engine's.
     static QProcessEnvironment EngineEnvironment();
