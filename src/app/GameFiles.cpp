@@ -23,9 +23,9 @@ QString UserFullName() {
 
 } // namespace
 
-PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName) {
+PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName) {
     const std::string user = UserFullName().toStdString();
-    const std::string computer = "Kortalo (" + levelName.toStdString() + ")";
+    const std::string computer = computerName.toStdString();
     PgnHeader header;
     header.Event = "Casual game";
     header.Date = QDate::currentDate().toString("yyyy.MM.dd").toStdString();

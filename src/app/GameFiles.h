@@ -12,8 +12,8 @@
 class QWidget;
 
 // The user's name (the account's full name, else "Player") on the user's side, the computer's
-// with its level on the other, and today's date.
-PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName);
+// as given on the other, and today's date.
+PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName);
 
 // The first game of a PGN file, replayed by the rules; nothing, with the reason (and the line
 // where a move breaks the rules) in problem, when it cannot be read.

@@ -8,9 +8,10 @@
 #include <utility>
 
 TGameSeats::TGameSeats(TGameArbiter& arbiter, TStatusPanels& panels, TGameDocument& document,
-                       TSettings& choices, std::function<void()> keepChoices)
+                       TSettings& choices, std::function<void()> keepChoices,
+                       std::function<void()> gameLeft)
     : Arbiter(arbiter), Panels(panels), Document(document), Choices(choices),
-      KeepChoices(std::move(keepChoices)) {}
+      KeepChoices(std::move(keepChoices)), GameLeft(std::move(gameLeft)) {}
 
 void TGameSeats::StartGame(bool userPlaysWhite) {
     Document.Forget();
@@ -29,6 +30,7 @@ void TGameSeats::ShowGame(const TChessGame& game, bool userPlaysWhite) {
 // one.
 void TGameSeats::LeaveGame(bool nextWhiteToMove) {
     Arbiter.LeaveBothSidesToUser();
+    GameLeft();
     Panels.ShowGameGoingOn(nextWhiteToMove);
 }
 

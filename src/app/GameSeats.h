@@ -15,7 +15,8 @@ class TStatusPanels;
 class TGameSeats {
 public:
     TGameSeats(TGameArbiter& arbiter, TStatusPanels& panels, TGameDocument& document,
-               TSettings& choices, std::function<void()> keepChoices);
+               TSettings& choices, std::function<void()> keepChoices,
+               std::function<void()> gameLeft);
 
     // A new game, with no file.
     void StartGame(bool userPlaysWhite);
@@ -34,4 +35,6 @@ private:
     TGameDocument& Document;
     TSettings& Choices;
     std::function<void()> KeepChoices;
+    // The old game's players are forgotten with it.
+    std::function<void()> GameLeft;
 };

@@ -1,3 +1,4 @@
+#include "ChessBrd/uci/EngineProcess.h"
 #include "Fonts.h"
 #include "GameKeeper.h"
 #include "ToolkitOptions.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
+#include <cstdio>
 
 static QIcon ProgramIcon() {
     QIcon icon;
@@ -56,6 +58,12 @@ static QString FileToOpen(const QApplication& application) {
 int main(int argc, char** argv) {
     NameProgram();
     AnswerHelpVersionOrError(argc, argv);
+    // Named as another Kortalo's engine by a name that hid what it is, the program would open
+    // a window and start its own engine in turn.
+    if (TEngineProcess::RunsAsAnEngine()) {
+        std::fputs("kortalo: started as a chess engine, which it is not\n", stderr);
+        return 1;
+    }
     QApplication Application(argc, argv);
     const QString file = FileToOpen(Application);
     InstallFontSubstitutes();

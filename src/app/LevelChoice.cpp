@@ -3,6 +3,7 @@
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/uci/UciEngineRunner.h"
 #include "Settings.h"
+#include "UciEngines.h"
 
 #include <QAction>
 
@@ -12,7 +13,7 @@ static_assert(TSettings::BeginnerDepth == TGameArbiter::BeginnerLevel);
 TLevelChoice::TLevelChoice(const TItems& items, TGameArbiter& arbiter, TSettings& choices,
                            std::function<void()> keepChoices)
     : Items(items), Arbiter(arbiter), Choices(choices), KeepChoices(std::move(keepChoices)) {
-    ShowStrengths(false);
+    ShowStrengths(nullptr);
 }
 
 void TLevelChoice::Select(std::size_t level) {
@@ -39,13 +40,11 @@ std::optional<int> TLevelChoice::StrengthStep() const {
     return StepOf(Current);
 }
 
-void TLevelChoice::ShowStrengths(bool otherEngine) {
+void TLevelChoice::ShowStrengths(const TUciEngineRunner* rival) {
     for (std::size_t level = 0; level < PlayingLevels.size(); ++level) {
         const std::optional<int> step = StepOf(level);
-        Items[level]->setText(
-            otherEngine && step
-                ? QString("%1 (Elo %2)").arg(Caption(level)).arg(TUciEngineRunner::EloOfStep(*step))
-                : Caption(level));
+        Items[level]->setText(LevelCaption(
+            Caption(level), rival && step ? rival->StrengthOfStep(*step) : std::nullopt));
     }
 }
 

@@ -15,6 +15,7 @@
 class QAction;
 class TGameArbiter;
 class TSettings;
+class TUciEngineRunner;
 
 class TLevelChoice : public QObject {
     Q_OBJECT
@@ -34,8 +35,9 @@ public:
     QString Name() const;
     // 0 for Very Easy to 4 for Very Difficult; none for the Beginner.
     std::optional<int> StrengthStep() const;
-    // Each item with the strength it gives another engine, while one plays; else its name alone.
-    void ShowStrengths(bool otherEngine);
+    // Each item with what it sets in the other engine that plays, once the engine has told what
+    // it offers; else its name alone.
+    void ShowStrengths(const TUciEngineRunner* rival);
 
 signals:
     void Chosen();

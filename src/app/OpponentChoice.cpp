@@ -8,7 +8,6 @@
 #include "UciEngines.h"
 
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,8 +51,19 @@ void TOpponentChoice::BuildMenu() {
 }
 
 void TOpponentChoice::AskToAdd() {
-    if (const QString path = QFileDialog::getOpenFileName(&Window, "Add Engine"); !path.isEmpty())
-        Add(path);
+    if (const QString entry = AskEngineToAdd(&Window); !entry.isEmpty())
+        Add(entry);
+}
+
+void TOpponentChoice::AskToRemove() {
+    const QString entry = AskEngineToRemove(&Window, Choices.AddedEngines);
+    if (entry.isEmpty())
+        return;
+    Choices.AddedEngines.removeAll(entry);
+    if (entry == Choices.Opponent)
+        Choose(QString());
+    BuildMenu();
+    KeepChoices();
 }
 
 bool TOpponentChoice::Add(const QString& program) {
@@ -80,25 +90,49 @@ void TOpponentChoice::Choose(const QString& program) {
 
 void TOpponentChoice::Seat() {
     const std::optional<int> step = Levels.StrengthStep();
-    Levels.ShowStrengths(!Choices.Opponent.isEmpty());
     if (Choices.Opponent.isEmpty() || !step) {
         if (std::exchange(Rival, nullptr))
             Board.UseBuiltInEngine();
         RivalProgram.clear();
-        return;
+        return Levels.ShowStrengths(Rival);
     }
     if (Rival && RivalProgram == Choices.Opponent) {
         Rival->SetStrength(*step);
-        return;
+        return Levels.ShowStrengths(Rival);
     }
-    auto runner = std::make_unique<TUciEngineRunner>(Choices.Opponent, Board.Arbiter().Game());
+    const TEngineCommand command = EngineCommandOf(Choices.Opponent);
+    auto runner = std::make_unique<TUciEngineRunner>(command.Program, command.Arguments,
+                                                     Board.Arbiter().Game());
     runner->SetStrength(*step);
+    runner->Introduced = [this] { Levels.ShowStrengths(Rival); };
     runner->Failed = [this, name = EngineName(Choices.Opponent)](const QString& problem) {
         EngineFailed(name, problem);
     };
     Rival = runner.get();
     RivalProgram = Choices.Opponent;
     Board.UseEngineRunner(std::move(runner));
+    Levels.ShowStrengths(Rival);
+}
+
+void TOpponentChoice::EndEngine() {
+    if (Rival)
+        Rival->EndEngine();
+}
+
+void TOpponentChoice::MoveMade() {
+    const TGameArbiter& arbiter = Board.Arbiter();
+    const bool computerJustMoved =
+        arbiter.Game().WhiteToMove() ? arbiter.ComputerPlaysBlack() : arbiter.ComputerPlaysWhite();
+    if (computerJustMoved)
+        Players.Played(SeatedName());
+}
+
+QString TOpponentChoice::ComputerName() const {
+    return Players.Name(SeatedName());
+}
+
+QString TOpponentChoice::SeatedName() const {
+    return TComputerPlayers::Seated(Rival, RivalProgram, Levels.Name());
 }
 
 // The game stays as it is, and the built-in engine plays on from it.

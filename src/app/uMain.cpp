@@ -60,12 +60,15 @@ void TFMain::CreateParts() {
                              Layout->Difficult1, Layout->VeryDifficult1},
         arbiter, Choices, keepChoices);
     Opponents = std::make_unique<TOpponentChoice>(
-        *this, TOpponentChoice::TMenu{Layout->Opponent1, Layout->Kortalo1, Layout->AddEngine1},
+        *this,
+        TOpponentChoice::TMenu{Layout->Opponent1, Layout->Kortalo1, Layout->AddEngine1,
+                               Layout->RemoveEngine1},
         board, *Levels, *Panels, Choices, keepChoices);
     Document = std::make_unique<TGameDocument>(
         *this, [this] { return GameText(); },
         [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); });
-    Seats = std::make_unique<TGameSeats>(arbiter, *Panels, *Document, Choices, keepChoices);
+    Seats = std::make_unique<TGameSeats>(arbiter, *Panels, *Document, Choices, keepChoices,
+                                         [this] { Opponents->ForgetPlayers(); });
     Navigation = std::make_unique<TGameNavigation>(
         TGameNavigation::TItems{Layout->MoveBack1, Layout->MoveForward1, Layout->MoveNow1}, arbiter,
         *Panels);
@@ -114,7 +117,7 @@ std::string TFMain::GameText() const {
     return opened
                ? WritePgnGame(game, *opened)
                : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                    Levels->Name()));
+                                                    Opponents->ComputerName()));
 }
 
 // The panels learn of a move once it is complete.
@@ -153,6 +156,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
     connect(Levels.get(), &TLevelChoice::Chosen, Opponents.get(), &TOpponentChoice::Seat);
     connect(Layout->AddEngine1, &QAction::triggered, this, &TFMain::AddEngine1Click);
+    connect(Layout->RemoveEngine1, &QAction::triggered, this, &TFMain::RemoveEngine1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
     connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
@@ -221,11 +225,12 @@ void TFMain::FormActivate() {
         OpenGameFile(std::exchange(FileAtStart, QString()));
 }
 
-// Nothing of the window or the board is torn down: the engine is parked, and the process
-// ends here, even while the engine was thinking. The game is already kept; the window's place
-// is kept now.
+// Nothing of the window or the board is torn down: the engine is parked, another engine's
+// processes are ended, and the process ends here, even while the engine was thinking. The game
+// is already kept; the window's place is kept now.
 void TFMain::FormClose() {
     Layout->ChessBrd1->Arbiter().Halt();
+    Opponents->EndEngine();
     Choices.WindowPosition = pos();
     Choices.WindowSize = size();
     SaveSettings();
@@ -318,6 +323,10 @@ void TFMain::AddEngine1Click() {
     Opponents->AskToAdd();
 }
 
+void TFMain::RemoveEngine1Click() {
+    Opponents->AskToRemove();
+}
+
 void TFMain::QuickHelp1Click() {
     TFHelp dialog(this);
     dialog.exec();
@@ -347,6 +356,7 @@ void TFMain::FlipBoard1Click() {
 // ---- The board's events ----
 
 void TFMain::ChessBrd1LegalMove(TObject*, Square, Square) {
+    Opponents->MoveMade();
     Panels->MoveMade();
 }
 

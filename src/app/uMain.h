@@ -87,6 +87,7 @@ private:
     void Difficult1Click();
     void VeryDifficult1Click();
     void AddEngine1Click();
+    void RemoveEngine1Click();
     void QuickHelp1Click();
     void About1Click();
     void ShowLegalMoves1Click(bool checked);
