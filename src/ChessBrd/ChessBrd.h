@@ -302,11 +302,12 @@ private:
     TThreadPriority FThinkingPriority = tpNormal;
     TEngineWorker* Engine = nullptr;
 
-    // The view's parts; the marks ask the mouse what the user holds.
+    // The view's parts. The marks ask the mouse what the user holds, so the mouse is made
+    // first; it only keeps the parts made after it until the board is built.
     TDragImage DragImage; // the dragged or sliding piece
+    TBoardMouse Mouse{*this, FArbiter, Painter, Promotion, DragImage};
     TBoardMarks Marks{FGame, Mouse};
     TBoardPainter Painter{*this, FGame.BoardSlots(), Marks};
     TPromotionChoice Promotion{*this, FArbiter, Painter};
-    TBoardMouse Mouse{*this, FArbiter, Painter, Promotion, DragImage};
     TMoveAnimation Animation{*this, Painter, DragImage};
 };
