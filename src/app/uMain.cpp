@@ -56,17 +56,16 @@ TFMain::~TFMain() = default;
 
 void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper) {
     Store = std::move(store);
-    Keeper = std::move(keeper);
     Choices = TSettings::Load(*Store);
     BuildOpponentMenu();
     SelectLevelOfDepth(Choices.SearchDepth);
     Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     Layout->MoveList1->setChecked(Choices.MoveListShown);
-    if (const std::optional<TChessGame> game = Keeper->Restore())
-        ShowGame(*game, Choices.UserPlaysWhite);
+    KeptGame = new TKeptGamePart(*Layout->ChessBrd1, std::move(keeper), KeptGameWindow(), this);
+    if (std::optional<TKeptGame> kept = KeptGame->Restore())
+        ShowKeptGame(std::move(*kept));
     else
         StartGame(Choices.UserPlaysWhite);
-    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, &TFMain::KeepGame);
 }
 
 // A window that runs without a store keeps nothing.
@@ -75,16 +74,26 @@ void TFMain::SaveSettings() {
         Choices.Save(*Store);
 }
 
-// Every change of the game passes here: an unfinished game is kept, and a finished or new one
-// leaves nothing to resume.
-void TFMain::KeepGame() {
-    const TChessGame& game = Layout->ChessBrd1->Game();
-    const bool fresh = game.LastMove() == game.FirstMove() &&
-                       game.LastWhite() == game.FirstWhite() && game.Position() == StartPlacement;
-    if (fresh || PgnResult(game) != "*")
-        Keeper->Clear();
-    else
-        Keeper->Keep(GameText());
+// The game as the last run left it: at the position it showed, with the file it came from.
+void TFMain::ShowKeptGame(TKeptGame kept) {
+    Opened = std::move(kept.Opened);
+    ShowGame(kept.Game, Choices.UserPlaysWhite);
+    GameFile = kept.SaveTo;
+    if (kept.Shown != kept.Game.LastPly())
+        ShowChosenPosition(MoveOfPly(kept.Shown), WhiteOfPly(kept.Shown));
+}
+
+TKeptGamePart::TWindow TFMain::KeptGameWindow() {
+    return {
+        [this](const TChessGame& game) { return GameText(game); },
+        [this] {
+            return TGameOrigin{GameFile, Opened ? std::optional(Opened->Source) : std::nullopt};
+        },
+        [this](const QString& notice) { ShowMessage(ToQColor(clRed), ToQColor(clWhite), notice); },
+        [this](const QString& notice) {
+            if (Layout->MsgBox->text() == notice)
+                ClearMessage();
+        }};
 }
 
 // The board's settings as the window stores them, in the order of the board's properties.
@@ -265,6 +274,8 @@ void TFMain::FormClose() {
     Choices.WindowPosition = pos();
     Choices.WindowSize = size();
     SaveSettings();
+    if (KeptGame)
+        KeptGame->KeepNow();
     std::_Exit(0);
 }
 
@@ -403,11 +414,15 @@ std::optional<std::size_t> TFMain::ChooseGame(const QString& path,
 
 bool TFMain::SaveGameFile(const QString& path) {
     std::string problem;
-    if (!SaveGameText(QFile::encodeName(path).toStdString(), GameText(), problem)) {
+    if (!SaveGameText(QFile::encodeName(path).toStdString(), GameText(Layout->ChessBrd1->Game()),
+                      problem)) {
         ReportFileProblem("Save Game", path, QString::fromStdString(problem));
         return false;
     }
     GameFile = path;
+    // The kept game learns the file it now belongs to.
+    if (KeptGame)
+        KeptGame->KeepSoon();
     return true;
 }
 
@@ -421,8 +436,7 @@ bool TFMain::SaveGameText(const std::string& path, const std::string& text, std:
 
 // The game as Save Game writes it and as it is kept between runs: a game that was opened with
 // what its file said of it.
-std::string TFMain::GameText() const {
-    const TChessGame& game = Layout->ChessBrd1->Game();
+std::string TFMain::GameText(const TChessGame& game) const {
     return Opened
                ? WritePgnGame(game, Opened->Kept)
                : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),

@@ -3,6 +3,8 @@
 #include "ChessBrd/ChessTypes.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "KeptGamePart.h"
+#include "OpenedGame.h"
 #include "Settings.h"
 #include "platform/Types.h"
 
@@ -21,7 +23,6 @@ class QAction;
 class QActionGroup;
 class QSettings;
 class TChessGame;
-class TGameKeeper;
 class TMoveList;
 class TThinkingDisplay;
 class TUciEngineRunner;
@@ -37,7 +38,7 @@ public:
 
     // Takes up where the last run left off: its settings, and its unfinished game, or else a
     // new one with the user on the side kept. From here on the settings are kept in the store
-    // and every change of the game with the keeper.
+    // and the game with the keeper.
     void Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper);
     // A PGN file to open once the window is up, as Open Game does.
     void OpenAtStart(const QString& path) { FileAtStart = path; }
@@ -72,8 +73,9 @@ private:
     void FitOuterSize();
     bool PlaceAsKept(QSize frame, QSize needed);
     void SaveSettings();
-    void KeepGame();
-    std::string GameText() const;
+    void ShowKeptGame(TKeptGame kept);
+    TKeptGamePart::TWindow KeptGameWindow();
+    std::string GameText(const TChessGame& game) const;
     void ShowLogoForScreen();
     bool IsGameShortcut(const QKeySequence& keys) const;
 
@@ -153,10 +155,6 @@ private:
     bool SaveGameText(const std::string& path, const std::string& text, std::string& problem);
 
     // The game on show as it was read, while it is one that was opened.
-    struct TOpenedGame {
-        PgnKeptGame Kept;
-        PgnGameSource Source;
-    };
     std::optional<TOpenedGame> Opened;
 
     std::unique_ptr<Ui::TFMain> Layout;
@@ -171,7 +169,7 @@ private:
     bool Activated = false;
     TSettings Choices;
     std::unique_ptr<QSettings> Store;
-    std::unique_ptr<TGameKeeper> Keeper;
+    TKeptGamePart* KeptGame = nullptr;
     QString GameFile;
     QString FileAtStart;
     QActionGroup* OpponentItems;
