@@ -3,26 +3,40 @@
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/pgn/PgnGame.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <utility>
+
+namespace {
+
+const QEvent::Type KeepEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
 
 TKeptGamePart::TKeptGamePart(const TChessBrd& board, std::unique_ptr<TGameKeeper> keeper,
                              TWindow window, QObject* parent)
     : QObject(parent), Board(board), Keeper(std::move(keeper)), Window(std::move(window)) {
-    Idle.setSingleShot(true);
-    Idle.setInterval(0);
-    connect(&Idle, &QTimer::timeout, this, &TKeptGamePart::KeepNow);
     connect(&Board, &TChessBrd::GameChanged, this, &TKeptGamePart::KeepSoon);
 }
 
+// Posted at a low priority, the request waits behind the events the window has queued, the
+// redraw of the change among them, and many changes are kept in one go.
 void TKeptGamePart::KeepSoon() {
     Pending = true;
-    if (!Idle.isActive())
-        Idle.start();
+    if (!std::exchange(Queued, true))
+        QCoreApplication::postEvent(this, new QEvent(KeepEvent), Qt::LowEventPriority);
+}
+
+bool TKeptGamePart::event(QEvent* event) {
+    if (event->type() != KeepEvent)
+        return QObject::event(event);
+    Queued = false;
+    KeepNow();
+    return true;
 }
 
 // A change that could not be kept waits for the next chance: another change, or the close.
 void TKeptGamePart::KeepNow() {
-    Idle.stop();
     if (!std::exchange(Pending, false))
         return;
     if (NothingToResume()) {

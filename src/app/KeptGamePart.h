@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +41,9 @@ public:
     // Keeps it now, when a change waits: before the window goes.
     void KeepNow();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     bool NothingToResume() const;
     bool Keep(std::string& problem) const;
@@ -51,8 +53,9 @@ private:
     const TChessBrd& Board;
     std::unique_ptr<TGameKeeper> Keeper;
     TWindow Window;
-    QTimer Idle;
+    // A change not kept yet, and whether a request to keep it is on its way.
     bool Pending = false;
+    bool Queued = false;
     // The notice of the present failure, once told; empty while keeping works.
     QString Notice;
 };
