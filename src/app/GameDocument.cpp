@@ -58,6 +58,7 @@ bool TGameDocument::Save(const QString& path) {
         return false;
     }
     Path = path;
+    Saved();
     return true;
 }
 
@@ -90,6 +91,15 @@ void TGameDocument::AskToSaveAs() {
 void TGameDocument::Forget() {
     OpenedGame.reset();
     Path.clear();
+}
+
+void TGameDocument::Resume(std::optional<TOpenedGame> opened, const QString& saveTo) {
+    OpenedGame = std::move(opened);
+    Path = saveTo;
+}
+
+TGameOrigin TGameDocument::Origin() const {
+    return {Path, OpenedGame ? std::optional(OpenedGame->Source) : std::nullopt};
 }
 
 void TGameDocument::ReportProblem(const QString& title, const QString& path,

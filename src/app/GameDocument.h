@@ -7,6 +7,8 @@
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "GameKeeper.h"
+#include "OpenedGame.h"
 
 #include <QString>
 #include <functional>
@@ -36,17 +38,17 @@ public:
     void AskToSaveAs();
     // A new game: no file, nothing opened.
     void Forget();
+    // The game the last run left, with its file and, if it was opened, what its file said.
+    void Resume(std::optional<TOpenedGame> opened, const QString& saveTo);
 
     // What the file said of the game on show, while it is one that was opened.
     const PgnKeptGame* Opened() const { return OpenedGame ? &OpenedGame->Kept : nullptr; }
+    TGameOrigin Origin() const;
+
+    // After every save that succeeded.
+    std::function<void()> Saved = [] {};
 
 private:
-    // The game on show as it was read.
-    struct TOpenedGame {
-        PgnKeptGame Kept;
-        PgnGameSource Source;
-    };
-
     std::optional<std::size_t> ChooseGame(const QString& path,
                                           const std::vector<PgnGameText>& games);
     bool SaveText(const std::string& path, const std::string& text, std::string& problem);

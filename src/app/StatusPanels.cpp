@@ -61,6 +61,11 @@ void TStatusPanels::ClearMessage() {
     ShowMessage(Window.palette().color(QPalette::Button), Qt::black, QString());
 }
 
+void TStatusPanels::WithdrawNotice(const QString& notice) {
+    if (Messages.text() == notice)
+        ClearMessage();
+}
+
 void TStatusPanels::ShowSideToMove() {
     if (LastPositionShown() && !Outcome.isEmpty())
         Play.setText(Outcome);

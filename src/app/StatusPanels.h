@@ -34,6 +34,9 @@ public:
     void ShowGameGoingOn(bool whiteToMove);
     // Why the built-in engine plays: shown again after its moves until the user moves.
     void ShowEngineFailure(const QString& name, const QString& problem);
+    // A trouble of the window's own in the message panel, and its end while it still shows.
+    void ShowNotice(const QString& notice) { ShowAlarm(notice); }
+    void WithdrawNotice(const QString& notice);
 
     // False once the host's engine failed to calculate a move, until another game begins.
     bool GameRunning() const { return Running; }

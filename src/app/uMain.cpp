@@ -65,7 +65,7 @@ void TFMain::CreateParts() {
                                Layout->RemoveEngine1},
         board, *Levels, *Panels, Choices, keepChoices);
     Document = std::make_unique<TGameDocument>(
-        *this, [this] { return GameText(); },
+        *this, [this] { return GameText(Layout->ChessBrd1->Game()); },
         [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); });
     Seats = std::make_unique<TGameSeats>(arbiter, *Panels, *Document, Choices, keepChoices,
                                          [this] { Opponents->ForgetPlayers(); });
@@ -78,17 +78,30 @@ void TFMain::CreateParts() {
 
 void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper) {
     Store = std::move(store);
-    Keeper = std::move(keeper);
     Choices = TSettings::Load(*Store);
     Opponents->BuildMenu();
     Levels->SelectSetting(Choices.SearchDepth);
     Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     Layout->MoveList1->setChecked(Choices.MoveListShown);
-    if (const std::optional<TChessGame> game = Keeper->Restore())
-        Seats->ShowGame(*game, Choices.UserPlaysWhite);
+    KeptGame = std::make_unique<TKeptGamePart>(
+        *Layout->ChessBrd1, std::move(keeper),
+        TKeptGamePart::TWindow{[this](const TChessGame& game) { return GameText(game); },
+                               [this] { return Document->Origin(); },
+                               [this](const QString& notice) { Panels->ShowNotice(notice); },
+                               [this](const QString& notice) { Panels->WithdrawNotice(notice); }});
+    Document->Saved = [this] { KeptGame->KeepSoon(); };
+    if (std::optional<TKeptGame> kept = KeptGame->Restore())
+        ShowKeptGame(std::move(*kept));
     else
         Seats->StartGame(Choices.UserPlaysWhite);
-    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, &TFMain::KeepGame);
+}
+
+// The game as the last run left it: at the position it showed, with the file it came from.
+void TFMain::ShowKeptGame(TKeptGame kept) {
+    Document->Resume(std::move(kept.Opened), kept.SaveTo);
+    Seats->ShowGame(kept.Game, Choices.UserPlaysWhite);
+    if (kept.Shown != kept.Game.LastPly())
+        Navigation->ShowPosition(MoveOfPly(kept.Shown), WhiteOfPly(kept.Shown));
 }
 
 // A window that runs without a store keeps nothing.
@@ -97,22 +110,9 @@ void TFMain::SaveSettings() {
         Choices.Save(*Store);
 }
 
-// Every change of the game passes here: an unfinished game is kept, and a finished or new one
-// leaves nothing to resume.
-void TFMain::KeepGame() {
-    const TChessGame& game = Layout->ChessBrd1->Game();
-    const bool fresh = game.LastMove() == game.FirstMove() &&
-                       game.LastWhite() == game.FirstWhite() && game.Position() == StartPlacement;
-    if (fresh || PgnResult(game) != "*")
-        Keeper->Clear();
-    else
-        Keeper->Keep(GameText());
-}
-
 // The game as Save Game writes it and as it is kept between runs: a game that was opened with
 // what its file said of it.
-std::string TFMain::GameText() const {
-    const TChessGame& game = Layout->ChessBrd1->Game();
+std::string TFMain::GameText(const TChessGame& game) const {
     const PgnKeptGame* opened = Document->Opened();
     return opened
                ? WritePgnGame(game, *opened)
@@ -231,6 +231,8 @@ void TFMain::FormActivate() {
 void TFMain::FormClose() {
     Layout->ChessBrd1->Arbiter().Halt();
     Opponents->EndEngine();
+    if (KeptGame)
+        KeptGame->KeepNow();
     Choices.WindowPosition = pos();
     Choices.WindowSize = size();
     SaveSettings();

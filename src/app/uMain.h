@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChessBrd/ChessTypes.h"
+#include "KeptGamePart.h"
 #include "Settings.h"
 #include "platform/Types.h"
 
@@ -36,7 +37,7 @@ public:
 
     // Takes up where the last run left off: its settings, and its unfinished game, or else a
     // new one with the user on the side kept. From here on the settings are kept in the store
-    // and every change of the game with the keeper.
+    // and the game with the keeper.
     void Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper);
     // A PGN file to open once the window is up, as Open Game does.
     void OpenAtStart(const QString& path) { FileAtStart = path; }
@@ -60,8 +61,8 @@ private:
     void ConnectBoardEvents();
     void ConnectCommands();
     void SaveSettings();
-    void KeepGame();
-    std::string GameText() const;
+    void ShowKeptGame(TKeptGame kept);
+    std::string GameText(const TChessGame& game) const;
     void ShowLogoForScreen();
     bool IsGameShortcut(const QKeySequence& keys) const;
 
@@ -108,7 +109,7 @@ private:
     std::unique_ptr<Ui::TFMain> Layout;
     TSettings Choices;
     std::unique_ptr<QSettings> Store;
-    std::unique_ptr<TGameKeeper> Keeper;
+    std::unique_ptr<TKeptGamePart> KeptGame;
     std::unique_ptr<TStatusPanels> Panels;
     std::unique_ptr<TMoveAnnouncements> Announcements;
     std::unique_ptr<TLevelChoice> Levels;
