@@ -1,0 +1,58 @@
+#include "ChessBrd/openings/OpeningLine.h"
+
+#include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/pgn/San.h"
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+bool IsMoveNumber(const std::string& token) {
+    return !token.empty() && token.back() == '.';
+}
+
+} // namespace
+
+std::optional<std::vector<OpeningLine>> ReadOpeningLines(std::string_view text,
+                                                         std::string& error) {
+    std::vector<OpeningLine> lines;
+    const std::vector<std::string_view> rows = Split(text, '\n');
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        if (rows[row].empty())
+            continue;
+        const std::vector<std::string_view> fields = Split(rows[row], '\t');
+        if (fields.size() != 3) {
+            error = "line " + std::to_string(row + 1) + ": expected eco, name and pgn";
+            return std::nullopt;
+        }
+        lines.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
+    }
+    return lines;
+}
+
+std::optional<FenPosition> PositionAfterMoves(const std::string& moves, std::string& error) {
+    TChessGame game;
+    std::istringstream tokens(moves);
+    for (std::string token; tokens >> token;) {
+        if (IsMoveNumber(token))
+            continue;
+        const std::optional<Move> move = MoveFromSan(game, token, error);
+        if (!move) {
+            error = token + ": " + error;
+            return std::nullopt;
+        }
+        game.MakeMoveByRules(*move);
+    }
+    return game.FenFields();
+}
