@@ -424,9 +424,9 @@ bool TFMain::SaveGameText(const std::string& path, const std::string& text, std:
 std::string TFMain::GameText() const {
     const TChessGame& game = Layout->ChessBrd1->Game();
     return Opened
-               ? WritePgnGame(game, Opened->Kept)
-               : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                    LevelName()));
+               ? SavedGameText(game, Opened->Kept)
+               : SavedGameText(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
+                                                     LevelName()));
 }
 
 void TFMain::ReportFileProblem(const QString& title, const QString& path, const QString& problem) {
