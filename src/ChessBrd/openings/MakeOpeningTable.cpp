@@ -1,26 +1,18 @@
 // Builds the table of named positions from the opening list's files: each line's moves are
 // replayed from the start position by the game's own rules, and the source of a sorted array
 // of position keys with their ECO code and name is written. A position that two lines reach
-// keeps the name of the one that comes first in the files, a..e, as the list orders them.
+// keeps the name of the one that comes first in the files as given (a..e).
 //
 // Usage: kortalo-opening-table OUTPUT.cpp LIST.tsv...
 
-#include "ChessBrd/openings/OpeningKey.h"
 #include "ChessBrd/openings/OpeningLine.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 
 namespace {
-
-struct NamedPosition {
-    std::string Eco;
-    std::string Name;
-};
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "\"";
@@ -39,32 +31,25 @@ std::string FileText(const char* path) {
     return text.str();
 }
 
-// Adds the file's positions to those named so far; false after telling what went wrong.
-bool AddFile(const char* path, std::map<std::string, NamedPosition>& named) {
+// Adds the file's lines to those read so far; false after telling what went wrong.
+bool AddFile(const char* path, std::vector<OpeningLine>& lines) {
     std::string error;
-    const auto lines = ReadOpeningLines(FileText(path), error);
-    if (!lines) {
+    const auto read = ReadOpeningLines(FileText(path), error);
+    if (!read) {
         std::fprintf(stderr, "%s: %s\n", path, error.c_str());
         return false;
     }
-    for (const OpeningLine& line : *lines) {
-        const auto position = PositionAfterMoves(line.Moves, error);
-        if (!position) {
-            std::fprintf(stderr, "%s: %s: %s\n", path, line.Name.c_str(), error.c_str());
-            return false;
-        }
-        named.try_emplace(OpeningKey(*position), NamedPosition{line.Eco, line.Name});
-    }
+    lines.insert(lines.end(), read->begin(), read->end());
     return true;
 }
 
-std::string TableSource(const std::map<std::string, NamedPosition>& named) {
+std::string TableSource(const std::vector<NamedPosition>& named) {
     std::string source =
         "// Made by kortalo-opening-table from the opening list; not to be edited.\n"
         "#include \"ChessBrd/openings/OpeningTable.h\"\n\n"
         "namespace {\n\nconstexpr OpeningEntry Entries[] = {\n";
-    for (const auto& [key, position] : named)
-        source += "    {" + Quoted(key) + ", " + Quoted(position.Eco) + ", " +
+    for (const NamedPosition& position : named)
+        source += "    {" + Quoted(position.Key) + ", " + Quoted(position.Eco) + ", " +
                   Quoted(position.Name) + "},\n";
     return source + "};\n\n} // namespace\n\n"
                     "std::span<const OpeningEntry> BuiltinOpeningEntries() {\n"
@@ -78,11 +63,17 @@ int main(int argc, char** argv) {
         std::fputs("usage: kortalo-opening-table OUTPUT.cpp LIST.tsv...\n", stderr);
         return 2;
     }
-    std::map<std::string, NamedPosition> named;
+    std::vector<OpeningLine> lines;
     for (int file = 2; file < argc; ++file)
-        if (!AddFile(argv[file], named))
+        if (!AddFile(argv[file], lines))
             return 1;
+    std::string error;
+    const auto named = NamedPositions(lines, error);
+    if (!named) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     std::ofstream output(argv[1], std::ios::binary);
-    output << TableSource(named);
+    output << TableSource(*named);
     return output.good() ? 0 : 1;
 }

@@ -4,17 +4,32 @@
 #include "ChessBrd/pgn/San.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// The square is empty, so a pawn's legal move to it can only take en passant.
-bool CanTakeEnPassant(const FenPosition& position) {
-    const TChessGame game = GameOfPosition(position);
+// The squares from which a pawn of the side to move could take on the en passant square.
+std::vector<Square> EnPassantTakers(const FenPosition& position) {
+    const int file = TChessGame::FileOfSquare(position.EnPassant);
+    const int rank = TChessGame::RankOfSquare(position.EnPassant) + (position.WhiteToMove ? -1 : 1);
     const char pawn = position.WhiteToMove ? 'P' : 'p';
-    const std::vector<Move> moves = game.LegalMovesByRules();
-    return std::any_of(moves.begin(), moves.end(), [&](const Move& move) {
-        return move.To == position.EnPassant && game.BoardSlots()[move.From] == pawn;
-    });
+    std::vector<Square> takers;
+    for (int side : {-1, 1}) {
+        const Square from = TChessGame::SquareOfFileRank(file + side, rank);
+        if (from != None && position.Placement[from - 1] == pawn)
+            takers.push_back(from);
+    }
+    return takers;
+}
+
+// Most double steps have no pawn beside them, and the rules are asked only about those that do.
+bool CanTakeEnPassant(const FenPosition& position) {
+    const std::vector<Square> takers = EnPassantTakers(position);
+    if (takers.empty())
+        return false;
+    const TChessGame game = GameOfPosition(position);
+    return std::any_of(takers.begin(), takers.end(),
+                       [&](Square from) { return game.IsLegalByRules(from, position.EnPassant); });
 }
 
 // Cuts the two move counters off a FEN.
@@ -29,7 +44,7 @@ std::string FirstFourFields(const std::string& fen) {
 
 std::string OpeningKey(const FenPosition& position) {
     FenPosition keyed{position.Placement, position.WhiteToMove, position.Castling, None};
-    if (position.EnPassant != None && CanTakeEnPassant(position))
+    if (TChessGame::IsEnPassantRank(position.EnPassant) && CanTakeEnPassant(position))
         keyed.EnPassant = position.EnPassant;
     return FirstFourFields(ToFen(keyed));
 }

@@ -1,8 +1,10 @@
 #include "ChessBrd/openings/OpeningLine.h"
 
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/openings/OpeningKey.h"
 #include "ChessBrd/pgn/San.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -55,4 +57,25 @@ std::optional<FenPosition> PositionAfterMoves(const std::string& moves, std::str
         game.MakeMoveByRules(*move);
     }
     return game.FenFields();
+}
+
+std::optional<std::vector<NamedPosition>> NamedPositions(const std::vector<OpeningLine>& lines,
+                                                         std::string& error) {
+    std::vector<NamedPosition> named;
+    named.reserve(lines.size());
+    for (const OpeningLine& line : lines) {
+        const auto position = PositionAfterMoves(line.Moves, error);
+        if (!position) {
+            error = line.Eco + " " + line.Name + ": " + error;
+            return std::nullopt;
+        }
+        named.push_back({OpeningKey(*position), line.Eco, line.Name});
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const NamedPosition& a, const NamedPosition& b) { return a.Key < b.Key; });
+    const auto repeated =
+        std::unique(named.begin(), named.end(),
+                    [](const NamedPosition& a, const NamedPosition& b) { return a.Key == b.Key; });
+    named.erase(repeated, named.end());
+    return named;
 }
