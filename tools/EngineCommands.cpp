@@ -160,19 +160,20 @@ int RunEngineBench(const Arguments& arguments) {
 }
 
 // At the end of its input the session lets a running search finish and answer, so that a
-// script may pipe in "go" and read the move.
+// script may pipe in "go" and read the move; a search that would wait for "stop" is stopped.
 int RunUci(const Arguments& arguments) {
     if (!arguments.empty()) {
         std::fputs("uci takes no arguments\n", stderr);
         return 2;
     }
     TUciSession session([](const std::string& line) {
-        std::fputs((line + "\n").c_str(), stdout);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
         std::fflush(stdout);
     });
     for (std::string line; std::getline(std::cin, line);)
         if (!session.HandleLine(line))
             return 0;
-    session.WaitForSearch();
+    session.EndInput();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Reads the bytes as lines of UCI input to one session, and checks that every answer is one the
-// protocol knows. A search runs only while the lines that follow it are read: the next command,
-// or the session's end, stops it.
+// protocol knows, in printable text. A search runs only while the lines that follow it are read:
+// the next command, or the end of the input, stops it.
 
 #include "ChessBrd/engine/UciSession.h"
 
@@ -14,6 +14,11 @@ namespace {
 constexpr int FuzzDepth = 3;
 
 void CheckAnswer(const std::string& line) {
+    for (unsigned char c : line)
+        if (c < 0x20 || c >= 0x7f) {
+            std::fprintf(stderr, "unprintable byte %#x in an answer\n", c);
+            std::abort();
+        }
     constexpr std::array<std::string_view, 6> known = {"id ",     "option ", "uciok",
                                                        "readyok", "info ",   "bestmove "};
     for (std::string_view start : known)
@@ -37,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         start = end + 1;
     }
+    session.EndInput();
     return 0;
 }

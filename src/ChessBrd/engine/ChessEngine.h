@@ -8,12 +8,18 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
 class TChessEngine {
 public:
     std::atomic<bool> StopRequested{false};
+    // Bounds that a caller may set for the searches to come: the nodes after which a search
+    // stops as a stop request stops it, and the root moves it may choose among (every move
+    // when empty). Move scoring honours the root moves too.
+    std::uint64_t NodeLimit = std::numeric_limits<std::uint64_t>::max();
+    std::vector<EngineMove> SearchMoves;
 
     // Searches the position to the depth given; the chosen move is BestMove().
     void ChooseMove(const EnginePosition& position, int depth);
@@ -171,5 +177,8 @@ private:
     bool AtCapacity() const;
     int CapacityScore();
     bool HasLegalMove();
-    bool Stopped() const { return StopRequested.load(std::memory_order_relaxed); }
+    void KeepOnlySearchMoves();
+    bool Stopped() const {
+        return StopRequested.load(std::memory_order_relaxed) || FNodes >= NodeLimit;
+    }
 };

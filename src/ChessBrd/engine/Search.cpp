@@ -1,5 +1,6 @@
 #include "ChessBrd/engine/ChessEngine.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -39,6 +40,7 @@ std::vector<TChessEngine::ScoredMove> TChessEngine::ScoreEveryMove(const EngineP
     PrepareTables();
     FollowingLine = false;
     GenerateMoves();
+    KeepOnlySearchMoves();
     const std::vector<MoveEntry> moves(MovesAtPly().begin(), MovesAtPly().end());
     std::vector<ScoredMove> scored;
     for (const MoveEntry& entry : moves) {
@@ -72,6 +74,8 @@ int TChessEngine::AlphaBeta(int alpha, int beta, int depth) {
     GenerateMoves();
     if (ListOverflowed)
         return CapacityScore();
+    if (ply == 0)
+        KeepOnlySearchMoves();
     if (FollowingLine)
         BoostLineMove();
     bool legalMoveFound = false;
@@ -200,6 +204,18 @@ int TChessEngine::CapacityScore() {
     if (SideToMoveInCheck() && !HasLegalMove())
         return Position.Ply - MateScore;
     return Evaluate();
+}
+
+// Of the root's moves, those not among SearchMoves leave the list.
+void TChessEngine::KeepOnlySearchMoves() {
+    if (SearchMoves.empty())
+        return;
+    const auto kept = std::stable_partition(
+        MoveList + ListStart[0], MoveList + ListEnd[0], [this](const MoveEntry& entry) {
+            return std::find(SearchMoves.begin(), SearchMoves.end(), entry.Move) !=
+                   SearchMoves.end();
+        });
+    ListEnd[0] = std::int32_t(kept - MoveList);
 }
 
 // A list that does not fit holds moves enough to count as having a legal one.

@@ -1,0 +1,61 @@
+#pragma once
+
+// The Opponent menu: Kortalo's own engine, the UCI engines found and those the user added, and
+// Add Engine. The chosen engine takes the computer's seat at the Level menu's five strengths
+// (the Beginner is always Kortalo's own); one that fails is reported in the status panel, and
+// Kortalo's own engine plays on from the game as it stands.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+class TChessBrd;
+class TLevelChoice;
+class TSettings;
+class TStatusPanels;
+class TUciEngineRunner;
+
+class TOpponentChoice : public QObject {
+    Q_OBJECT
+
+public:
+    struct TMenu {
+        QMenu* Menu;
+        QAction* OwnEngine;
+        QAction* AddEngine;
+    };
+
+    TOpponentChoice(QWidget& window, const TMenu& menu, TChessBrd& board, TLevelChoice& levels,
+                    TStatusPanels& panels, TSettings& choices, std::function<void()> keepChoices);
+
+    // The engines found and those added, each once, between Kortalo and Add Engine; the one
+    // chosen is checked, or Kortalo when it is no longer there.
+    void BuildMenu();
+    // A program the user picks in the file dialog is added.
+    void AskToAdd();
+    // A program that speaks UCI joins the menu and the settings and becomes the opponent; one
+    // that does not is reported and changes nothing.
+    bool Add(const QString& program);
+    // The chosen engine in the computer's seat at the chosen level, or Kortalo's own.
+    void Seat();
+
+private:
+    void Choose(const QString& program);
+    void EngineFailed(const QString& name, const QString& problem);
+
+    QWidget& Window;
+    TMenu Items;
+    QActionGroup* Engines;
+    TChessBrd& Board;
+    TLevelChoice& Levels;
+    TStatusPanels& Panels;
+    TSettings& Choices;
+    std::function<void()> KeepChoices;
+    // The other engine in the computer's seat, while it is there; the arbiter owns it.
+    TUciEngineRunner* Rival = nullptr;
+    QString RivalProgram;
+};
