@@ -1,8 +1,11 @@
 // The PGN side of kortalo-tool: every game of a file read with the game's reader, its last
 // position (with the result once the game has ended) or the reader's complaint, and with
-// --write the games again through the writer.
+// --write the games again through the writer, with the name of their opening when they give
+// none.
 
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/openings/OpeningBook.h"
+#include "ChessBrd/openings/OpeningTags.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "Commands.h"
@@ -15,6 +18,12 @@ namespace {
 std::string EndOfGame(const TChessGame& game) {
     const std::string result = PgnResult(game);
     return result == "*" ? std::string() : " (" + result + ")";
+}
+
+std::string GameWithOpening(const PgnGameText& text, const TChessGame& game) {
+    PgnKeptGame kept = KeptGameOf(text, game);
+    AddOpeningTags(kept, game, TOpeningBook::Builtin());
+    return WritePgnGame(game, kept);
 }
 
 } // namespace
@@ -40,7 +49,7 @@ int RunPgn(const Arguments& arguments) {
                         error.Message.c_str());
             ++failures;
         } else if (write) {
-            std::printf("%s", WritePgnGame(*game, KeptGameOf((*games)[i], *game)).c_str());
+            std::printf("%s", GameWithOpening((*games)[i], *game).c_str());
         } else {
             std::printf("game %zu: %s%s\n", i + 1, FenOfGame(*game).c_str(),
                         EndOfGame(*game).c_str());

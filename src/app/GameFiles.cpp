@@ -1,5 +1,7 @@
 #include "GameFiles.h"
 
+#include "ChessBrd/openings/OpeningBook.h"
+#include "ChessBrd/openings/OpeningTags.h"
 #include "ChessBrd/pgn/PgnFile.h"
 
 #include <QDate>
@@ -32,6 +34,16 @@ PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName) {
     header.White = userPlaysWhite ? user : computer;
     header.Black = userPlaysWhite ? computer : user;
     return header;
+}
+
+std::string SavedGameText(const TChessGame& game, PgnHeader header) {
+    AddOpeningTags(header, game, TOpeningBook::Builtin());
+    return WritePgnGame(game, header);
+}
+
+std::string SavedGameText(const TChessGame& game, PgnKeptGame kept) {
+    AddOpeningTags(kept, game, TOpeningBook::Builtin());
+    return WritePgnGame(game, kept);
 }
 
 std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem) {

@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "BoardSettings.h"
+#include "ChessBrd/openings/OpeningBook.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "Fonts.h"
 #include "GameDocument.h"
@@ -12,6 +13,7 @@
 #include "Maker.h"
 #include "MoveAnnouncements.h"
 #include "MoveList.h"
+#include "OpeningLabel.h"
 #include "OpponentChoice.h"
 #include "StatusPanels.h"
 #include "ThinkingDisplay.h"
@@ -23,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QSettings>
 #include <QTimer>
 #include <cstdlib>
@@ -74,6 +77,8 @@ void TFMain::CreateParts() {
         *Panels);
     ThinkingShown = std::make_unique<TThinkingDisplay>(board, *Layout->ThinkingBar);
     View = std::make_unique<TViewMenu>(board, *Layout->MoveListArea, Choices, keepChoices);
+    Layout->MoveListArea->layout()->addWidget(
+        new TOpeningLabel(board, TOpeningBook::Builtin(), Layout->MoveListArea));
 }
 
 void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper) {
@@ -115,9 +120,9 @@ void TFMain::SaveSettings() {
 std::string TFMain::GameText(const TChessGame& game) const {
     const PgnKeptGame* opened = Document->Opened();
     return opened
-               ? WritePgnGame(game, *opened)
-               : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                    Opponents->ComputerName()));
+               ? SavedGameText(game, *opened)
+               : SavedGameText(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
+                                                     Opponents->ComputerName()));
 }
 
 // The panels learn of a move once it is complete.
