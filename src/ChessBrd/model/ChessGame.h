@@ -123,6 +123,8 @@ private:
     bool SlidesTo(Square oldSq, Square newSq, bool diagonal) const;
     bool CanCastle(Square oldSq, Square newSq) const;
     bool PieceRuleAllows(Square oldSq, Square newSq) const;
+    // A bit (sq - 1) for each square the piece on from could move to by its pattern alone.
+    std::uint64_t ReachableTargets(Square from) const;
     bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
     bool KingAttackedAfter(Square oldSq, Square newSq, bool white, Square enPassant) const;
     bool SideRefused() const;

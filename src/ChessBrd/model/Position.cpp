@@ -111,7 +111,8 @@ void TChessGame::StartFreshRecord() {
 
 void TChessGame::RecordPosition(Ply ply) {
     MoveInfo& entry = MutableRecordEntry(ply);
-    entry.Placement = Position();
+    // The placement always fills the board's 64 squares: copied without a string between.
+    entry.Placement.assign(Board.data() + A8, 64);
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
     entry.HalfMoveClock = FHalfMoveClock;

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,9 +203,13 @@ std::optional<std::string> ReadPgnText(const std::string& path, std::string& err
                 " MB, too large for a game";
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
+    std::string contents;
+    contents.reserve(std::size_t(size));
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = descriptor >= 0 && ReadAll(descriptor, contents);
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!read) {
         error = "cannot read the file";
         return std::nullopt;
     }

@@ -4,17 +4,22 @@
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/SanSyntax.h"
 
-#include <cctype>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
+// The board's letters are ASCII: no locale to consult for every square of every move read.
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 char Upper(char c) {
-    return char(std::toupper(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 char Lower(char c) {
-    return char(std::tolower(static_cast<unsigned char>(c)));
+    return IsUpper(c) ? char(c - 'A' + 'a') : c;
 }
 
 int FileOf(Square sq) {
@@ -42,8 +47,7 @@ char PieceOn(const TChessGame& game, Square sq) {
 }
 
 bool IsOwnPiece(const TChessGame& game, char piece) {
-    return piece != ' ' &&
-           (std::isupper(static_cast<unsigned char>(piece)) != 0) == game.WhiteToMove();
+    return piece != ' ' && IsUpper(piece) == game.WhiteToMove();
 }
 
 bool IsPawnToLastRank(const TChessGame& game, Move move) {
