@@ -78,9 +78,14 @@ public:
     // ---- Rules (queries; they change nothing) ----
     // 1 for a White piece, 0 for a Black one, -1 for none.
     int ColorOfPiece(Square sq) const;
-    static int FileOfSquare(Square sq);
-    static int RankOfSquare(Square sq);
-    static Square SquareOfFileRank(int file, int rank);
+    static constexpr int FileOfSquare(Square sq) { return (sq - 1) % 8 + 1; }
+    static constexpr int RankOfSquare(Square sq) { return 8 - (sq - 1) / 8; }
+    // None off the board.
+    static constexpr Square SquareOfFileRank(int file, int rank) {
+        if (file < 1 || file > 8 || rank < 1 || rank > 8)
+            return None;
+        return Square((8 - rank) * 8 + file);
+    }
     // By the rules of chess alone, for reading and checking games.
     bool IsLegalByRules(Square oldSq, Square newSq) const;
     bool HasLegalMoveByRules() const;

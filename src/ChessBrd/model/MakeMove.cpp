@@ -72,7 +72,9 @@ bool TChessGame::MakeMoveByRules(Move move) {
 void TChessGame::PlayMove(Move move) {
     const Square oldSq = move.From;
     const Square newSq = move.To;
-    bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
+    // The move is legal: only the other side's king can stand in check after it.
+    bool check =
+        FWhiteToMove ? BlackKingAttackedAfter(oldSq, newSq) : WhiteKingAttackedAfter(oldSq, newSq);
 
     const Ply played = CurrentPly();
     RecordMoveFrom(move);

@@ -56,7 +56,7 @@ bool IsAttacked(const TrialBoard& board, Square kingSq, const char* attackers, i
     if (PieceAt(board, file - 1, rank + pawnRank) == pawn ||
         PieceAt(board, file + 1, rank + pawnRank) == pawn)
         return true;
-    const TSquareTables& tables = SquareTables();
+    const TSquareTables& tables = BoardTables;
     for (Square sq : tables.Knight[kingSq])
         if (board[sq] == knight)
             return true;
@@ -107,7 +107,7 @@ SquareSet PawnTargets(Square from, int forward) {
 // The king's steps and the squares two files aside where it castles.
 SquareSet KingTargets(Square from) {
     const int file = TChessGame::FileOfSquare(from), rank = TChessGame::RankOfSquare(from);
-    SquareSet targets = SetOf(SquareTables().King[from]);
+    SquareSet targets = SetOf(BoardTables.King[from]);
     for (int fileStep : {-2, 2})
         if (Square sq = TChessGame::SquareOfFileRank(file + fileStep, rank); sq != None)
             targets |= SetOf(sq);
@@ -125,20 +125,6 @@ int TChessGame::ColorOfPiece(Square sq) const {
     if (piece >= 'b' && piece <= 'r')
         return 0;
     return -1;
-}
-
-int TChessGame::FileOfSquare(Square sq) {
-    return (sq - 1) % 8 + 1;
-}
-
-int TChessGame::RankOfSquare(Square sq) {
-    return 8 - (sq - 1) / 8;
-}
-
-Square TChessGame::SquareOfFileRank(int file, int rank) {
-    if (file < 1 || file > 8 || rank < 1 || rank > 8)
-        return None;
-    return Square((8 - rank) * 8 + file);
 }
 
 Square TChessGame::EnPassantVictim(Square oldSq, Square newSq, char pawn, Square enPassant) const {
@@ -180,7 +166,7 @@ bool TChessGame::KnightCanMove(Square oldSq, Square newSq) const {
 
 bool TChessGame::SlidesTo(Square oldSq, Square newSq, bool diagonal) const {
     int color = ColorOfPiece(oldSq);
-    const TSquareTables& tables = SquareTables();
+    const TSquareTables& tables = BoardTables;
     for (const TSquareList& ray : diagonal ? tables.Diagonals[oldSq] : tables.Straights[oldSq]) {
         for (Square sq : ray) {
             if (sq == newSq)
@@ -309,7 +295,7 @@ Square TChessGame::CapturableEnPassant(Square enPassant) const {
 // The squares the piece's way of moving could take it to on this board, a superset of those
 // the rules allow, so that the search for legal moves tries only these.
 std::uint64_t TChessGame::ReachableTargets(Square from) const {
-    const TSquareTables& tables = SquareTables();
+    const TSquareTables& tables = BoardTables;
     switch (Board[from]) {
     case 'P':
         return PawnTargets(from, 1);

@@ -17,7 +17,7 @@ constexpr TStep DiagonalSteps[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr TStep StraightSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 // The squares reached by taking the step up to reach times from the square, before the edge.
-TSquareList Walk(Square from, TStep step, int reach) {
+constexpr TSquareList Walk(Square from, TStep step, int reach) {
     TSquareList list;
     const int file = TChessGame::FileOfSquare(from), rank = TChessGame::RankOfSquare(from);
     for (int k = 1; k <= reach; ++k) {
@@ -29,7 +29,7 @@ TSquareList Walk(Square from, TStep step, int reach) {
     return list;
 }
 
-TSquareList Neighbours(Square from, const TStep (&steps)[8]) {
+constexpr TSquareList Neighbours(Square from, const TStep (&steps)[8]) {
     TSquareList list;
     for (TStep step : steps)
         for (Square sq : Walk(from, step, 1))
@@ -37,7 +37,7 @@ TSquareList Neighbours(Square from, const TStep (&steps)[8]) {
     return list;
 }
 
-TSquareTables BuildTables() {
+constexpr TSquareTables BuildTables() {
     TSquareTables tables;
     for (int sq = A8; sq <= H1; ++sq) {
         tables.Knight[sq] = Neighbours(Square(sq), KnightSteps);
@@ -52,7 +52,4 @@ TSquareTables BuildTables() {
 
 } // namespace
 
-const TSquareTables& SquareTables() {
-    static const TSquareTables tables = BuildTables();
-    return tables;
-}
+extern constexpr TSquareTables BoardTables = BuildTables();

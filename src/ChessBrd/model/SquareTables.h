@@ -13,8 +13,8 @@ struct TSquareList {
     std::array<Square, 8> Squares{};
     std::uint8_t Count = 0;
 
-    const Square* begin() const { return Squares.data(); }
-    const Square* end() const { return Squares.data() + Count; }
+    constexpr const Square* begin() const { return Squares.data(); }
+    constexpr const Square* end() const { return Squares.data() + Count; }
 };
 
 struct TSquareTables {
@@ -25,4 +25,5 @@ struct TSquareTables {
     std::array<std::array<TSquareList, 4>, 65> Straights;
 };
 
-const TSquareTables& SquareTables();
+// Worked out when the program is built.
+extern const TSquareTables BoardTables;

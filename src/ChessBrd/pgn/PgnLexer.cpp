@@ -377,9 +377,10 @@ bool TPgnLexer::SkipMoveNumber() {
 // Move numbers and whatever a variation holds make no game of their own.
 bool TPgnLexer::ReadSymbol() {
     const int line = Line;
-    std::string token;
+    const std::size_t from = At;
     while (IsSymbolChar(Peek()) || Peek() == '*')
-        token += Text[At++];
+        ++At;
+    const std::string_view token = Text.substr(from, At - from);
     if (SkipEnPassantMark(token))
         return true;
     if (IsMoveNumber(token) && (Peek() == '.' || MoveFollows()))
@@ -389,17 +390,17 @@ bool TPgnLexer::ReadSymbol() {
     PgnGameText& game = Game();
     InMovetext = true;
     if (IsResult(token)) {
-        game.Result = token;
+        game.Result = std::string(token);
         ResultLine = line;
         return true;
     }
     if (IsMoveNumber(token))
-        return Fail("a number where a move belongs: " + token);
+        return Fail("a number where a move belongs: " + std::string(token));
     if (IsNullMove(token))
-        return FailAt(line, "a null move in the main line: " + token);
+        return FailAt(line, "a null move in the main line: " + std::string(token));
     const std::size_t suffix = token.find_last_not_of("!?") + 1;
-    game.Moves.push_back({token.substr(0, suffix), line, {}, {}});
-    KeepNag(NagOfSuffix(std::string_view(token).substr(suffix)));
+    game.Moves.push_back({std::string(token.substr(0, suffix)), line, {}, {}});
+    KeepNag(NagOfSuffix(token.substr(suffix)));
     return true;
 }
 

@@ -153,25 +153,27 @@ std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, s
     }
     if (san->Kind != SanMove::TKind::PieceMove)
         return CastlingFromSan(game, *san, error);
-    std::vector<Move> found;
-    for (int sq = A8; sq <= H1; ++sq)
-        if (Matches(game, *san, Square(sq)))
-            found.push_back({Square(sq), san->To, Lower(san->Promotion)});
-    if (found.empty()) {
+    std::optional<Move> found;
+    for (int sq = A8; sq <= H1; ++sq) {
+        if (!Matches(game, *san, Square(sq)))
+            continue;
+        if (found) {
+            error = "\"" + std::string(text) + "\" is ambiguous";
+            return std::nullopt;
+        }
+        found = Move{Square(sq), san->To, Lower(san->Promotion)};
+    }
+    if (!found) {
         error = "\"" + std::string(text) + "\" is not a legal move here";
         return std::nullopt;
     }
-    if (found.size() > 1) {
-        error = "\"" + std::string(text) + "\" is ambiguous";
-        return std::nullopt;
-    }
-    const bool promotes = IsPawnToLastRank(game, found[0]);
+    const bool promotes = IsPawnToLastRank(game, *found);
     if (promotes != (san->Promotion != 0)) {
         error = "\"" + std::string(text) +
                 (promotes ? "\" does not say what the pawn becomes" : "\" promotes no pawn");
         return std::nullopt;
     }
-    return found[0];
+    return found;
 }
 
 TChessGame GameOfPosition(const FenPosition& position) {
