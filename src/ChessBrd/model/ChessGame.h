@@ -97,6 +97,9 @@ public:
     bool IsLegalMove(Square oldSq, Square newSq) const;
     bool HasLegalMove() const;
     bool KingInCheck(bool white) const;
+    // Whether the legal move leaves the side then to move in check, as KingInCheck would say
+    // once the move is made (a promotion without its piece becoming PromotionPiece).
+    bool MoveGivesCheck(Move move) const;
     bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const;
     bool BlackKingAttackedAfter(Square oldSq, Square newSq) const;
 
@@ -112,6 +115,9 @@ public:
     // The move whenever the rules allow it, as a recorded game goes on after a repetition.
     bool MakeMoveByRules(Square oldSq, Square newSq);
     bool MakeMoveByRules(Move move);
+    // A move the rules are known to allow in the position, such as one that MoveFromSan found
+    // in it: made as MakeMoveByRules makes it, without judging it again.
+    void MakeLegalMove(Move move);
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);

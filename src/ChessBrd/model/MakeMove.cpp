@@ -69,6 +69,11 @@ bool TChessGame::MakeMoveByRules(Move move) {
     return true;
 }
 
+void TChessGame::MakeLegalMove(Move move) {
+    FGameOver = false;
+    PlayMove(move);
+}
+
 void TChessGame::PlayMove(Move move) {
     const Square oldSq = move.From;
     const Square newSq = move.To;

@@ -2,8 +2,10 @@
 #include "ChessBrd/model/SquareTables.h"
 
 #include <bit>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -250,6 +252,37 @@ bool TChessGame::BlackKingAttackedAfter(Square oldSq, Square newSq) const {
 bool TChessGame::KingInCheck(bool white) const {
     // A move from a square to itself changes nothing: the king as it stands now.
     return KingAttackedAfter(A8, A8, white);
+}
+
+bool TChessGame::MoveGivesCheck(Move move) const {
+    if (!OnBoard(move.From) || !OnBoard(move.To))
+        return false;
+    TrialBoard trial = Board;
+    const char piece = Board[move.From];
+    if (const Square victim = EnPassantVictim(move.From, move.To, piece, FEnPassant);
+        victim != None)
+        trial[victim] = ' ';
+    trial[move.To] = piece;
+    trial[move.From] = ' ';
+    const int rank = RankOfSquare(move.To);
+    if ((piece == 'P' && rank == 8) || (piece == 'p' && rank == 1)) {
+        const bool named =
+            std::string_view("qrbnQRBN").find(move.Promotion) != std::string_view::npos &&
+            move.Promotion != 0;
+        const auto letter = static_cast<unsigned char>(named ? move.Promotion : FPromotionPiece);
+        trial[move.To] = char(rank == 8 ? std::toupper(letter) : std::tolower(letter));
+    }
+    for (const CastlingMove& castling : CastlingMoves)
+        if (castling.KingFrom == move.From && castling.KingTo == move.To &&
+            piece == castling.King) {
+            trial[castling.RookTo] = castling.Rook;
+            trial[castling.RookFrom] = ' ';
+        }
+    const bool white = !FWhiteToMove;
+    const Square kingSq = FindKing(trial, white ? 'K' : 'k');
+    if (kingSq == None)
+        return !white;
+    return white ? IsAttacked(trial, kingSq, "pnbrqk", 1) : IsAttacked(trial, kingSq, "PNBRQK", -1);
 }
 
 bool TChessGame::PieceRuleAllows(Square oldSq, Square newSq) const {

@@ -112,10 +112,11 @@ std::string WithoutMark(const TChessGame& game, Move move) {
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
 std::string CheckMark(const TChessGame& game, Move move) {
-    TChessGame after = GameOfPosition(game);
-    after.MakeMoveByRules(move);
-    if (!after.KingInCheck(after.WhiteToMove()))
+    // Most moves give no check: the position after the move is made only for those that do.
+    if (!GameOfPosition(game).MoveGivesCheck(move))
         return {};
+    TChessGame after = GameOfPosition(game);
+    after.MakeLegalMove(move);
     return after.HasLegalMoveByRules() ? "+" : "#";
 }
 
@@ -153,9 +154,11 @@ std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, s
     }
     if (san->Kind != SanMove::TKind::PieceMove)
         return CastlingFromSan(game, *san, error);
+    // The letter of the piece on the board first: most squares hold no such piece.
+    const char letter = game.WhiteToMove() ? san->Piece : Lower(san->Piece);
     std::optional<Move> found;
     for (int sq = A8; sq <= H1; ++sq) {
-        if (!Matches(game, *san, Square(sq)))
+        if (PieceOn(game, Square(sq)) != letter || !Matches(game, *san, Square(sq)))
             continue;
         if (found) {
             error = "\"" + std::string(text) + "\" is ambiguous";
