@@ -101,6 +101,7 @@ const char* const SplitTexts[] = {
     "[Event \"bad\"]\n\n1. e4 ) e5 *\n[Event \"good\"]\n\n1. e4 e5 *\n",
     "[Event \"mid\"]\n\n1. e4 1-0 e5\n\n[Event \"x\" \n[Event \"y\"]\n\n1. Qh5 *\n",
     "% an escape line\n[Event \"e\"]\n\n1. e4 ; to the line's end\ne5 2. exd6 e.p. *\n",
+    "[Event \"v\"]\n\n1. e4 (1. d4 1-0\n\n[Event \"tag in a variation\"]\n\n1. d4 *\n",
     "{before any game}\n\n1. e4 e5 2. Ke2 Ke7 3. Ke1 Ke8 4. Ke2 Ke7 *",
 };
 

@@ -185,8 +185,13 @@ std::optional<PgnGameText> TPgnIndex::ReadGame(std::size_t number, std::string& 
     }
     // The first game is read from the file's start, where a byte-order mark may stand.
     const std::size_t from = number == 0 ? 0 : entry.Begin - 1;
+    // A game that ended in an error may have ended at the tag that its error is about, which
+    // the game's bytes do not hold; what follows the error's end cannot change the game.
+    const std::size_t to =
+        entry.Error ? std::size_t(std::min<std::uintmax_t>(entry.End + 1, IndexedState.Size))
+                    : entry.End;
     TWindow window{{}, from};
-    if (ReadAt(file.Value, from, entry.End - from, window.Bytes) != (long long)(entry.End - from)) {
+    if (ReadAt(file.Value, from, to - from, window.Bytes) != (long long)(to - from)) {
         error = "cannot read the file: " + Reason();
         return std::nullopt;
     }
