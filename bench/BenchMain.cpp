@@ -17,7 +17,7 @@ bool WriteGeneratedFile(int argc, char** argv) {
     const int count = std::atoi(argv[2]);
     std::string text;
     if (std::strcmp(argv[1], "--write-games") == 0)
-        text = GeneratedPgnFile(count);
+        text = GeneratedPgnFile(count, count);
     else if (std::strcmp(argv[1], "--write-long-game") == 0)
         text = LongGameText(count);
     else

@@ -41,7 +41,7 @@ public:
     static constexpr std::size_t DefaultBlockSize = 1 << 20;
     // A game, or the text between two games, larger than this stops the reading: no game
     // comes near it, and the memory it would take is the machine's.
-    static constexpr std::size_t LargestPart = std::size_t(64) << 20;
+    static constexpr std::size_t LargestPart = std::size_t(8) << 20;
 
     explicit TPgnIndex(std::size_t blockSize = DefaultBlockSize) : BlockSize(blockSize) {}
 
