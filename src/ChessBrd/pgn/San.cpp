@@ -112,8 +112,13 @@ std::string WithoutMark(const TChessGame& game, Move move) {
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
 std::string CheckMark(const TChessGame& game, Move move) {
-    // Most moves give no check: the position after the move is made only for those that do.
-    if (!GameOfPosition(game).MoveGivesCheck(move))
+    // Most moves give no check: the position after the move is made only for those that do. A
+    // promotion that names no piece makes a queen there, as on a game of the position alone.
+    Move played = move;
+    if (IsPawnToLastRank(game, move) &&
+        std::string_view("qrbnQRBN").find(move.Promotion) == std::string_view::npos)
+        played.Promotion = 'q';
+    if (!game.MoveGivesCheck(played))
         return {};
     TChessGame after = GameOfPosition(game);
     after.MakeLegalMove(move);
