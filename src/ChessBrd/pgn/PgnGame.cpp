@@ -233,10 +233,11 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     for (const PgnMoveToken& token : text.Moves) {
         std::string problem;
         const std::optional<Move> move = MoveFromSan(game, token.San, problem);
-        if (!move || !game.MakeMoveByRules(*move)) {
+        if (!move) {
             error = {token.Line, problem};
             return std::nullopt;
         }
+        game.MakeLegalMove(*move);
     }
     return game;
 }
