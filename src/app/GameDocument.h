@@ -26,6 +26,8 @@ public:
     // user chooses from the list of the file's games. A file that cannot be read, or a game
     // that breaks the rules, is reported and changes nothing.
     bool Open(const QString& path);
+    // A FEN or a PGN text, opened as a file's game is, with no file to save to.
+    bool OpenText(const QString& text);
     // The game from its first position to the one on show; a failure is reported. Save writes
     // to this file again until a new game begins. Saved into the file it was opened from, an
     // opened game replaces itself there alone.
@@ -47,6 +49,15 @@ private:
         PgnGameSource Source;
     };
 
+    // Where games come from: the command that opens them, the name the user knows, and the file
+    // a game is saved back into (none for the clipboard's).
+    struct TOrigin {
+        QString Command;
+        QString Name;
+        std::string FileName;
+    };
+
+    bool OpenGameOf(const PgnFileGames& file, const TOrigin& origin);
     std::optional<std::size_t> ChooseGame(const QString& path,
                                           const std::vector<PgnGameText>& games);
     bool SaveText(const std::string& path, const std::string& text, std::string& problem);

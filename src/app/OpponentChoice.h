@@ -42,6 +42,8 @@ public:
     bool Add(const QString& program);
     // The chosen engine in the computer's seat at the chosen level, or Kortalo's own.
     void Seat();
+    // Another engine plays for the computer, not Kortalo's own.
+    bool RivalSeated() const { return Rival != nullptr; }
 
 private:
     void Choose(const QString& program);

@@ -2,8 +2,11 @@
 
 #include "BoardSettings.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "EditMenu.h"
+#include "FileDrop.h"
 #include "Fonts.h"
 #include "GameDocument.h"
+#include "GameEnding.h"
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "GameNavigation.h"
@@ -22,7 +25,9 @@
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSettings>
 #include <QTimer>
 #include <cstdlib>
@@ -32,6 +37,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     Q_INIT_RESOURCE(Kortalo);
     Layout->setupUi(this);
     ShowLogoForScreen();
+    setAcceptDrops(true);
     OuterSize = size();
     setFont(FormFont());
     ApplyStoredBoardSettings(*Layout->ChessBrd1);
@@ -69,6 +75,11 @@ void TFMain::CreateParts() {
     Navigation = std::make_unique<TGameNavigation>(
         TGameNavigation::TItems{Layout->MoveBack1, Layout->MoveForward1, Layout->MoveNow1}, arbiter,
         *Panels);
+    Ending = std::make_unique<TGameEnding>(
+        *this, TGameEnding::TItems{Layout->Resign1, Layout->OfferDraw1, Layout->ClaimDraw1},
+        arbiter, *Panels, [this] { return !Opponents->RivalSeated(); });
+    Edit = std::make_unique<TEditMenu>(
+        arbiter, *Document, [this] { return GameText(); }, [] { return true; });
     ThinkingShown = std::make_unique<TThinkingDisplay>(board, *Layout->ThinkingBar);
     View = std::make_unique<TViewMenu>(board, *Layout->MoveListArea, Choices, keepChoices);
 }
@@ -107,14 +118,16 @@ void TFMain::KeepGame() {
 }
 
 // The game as Save Game writes it and as it is kept between runs: a game that was opened with
-// what its file said of it.
+// what its file said of it, and one that a player ended with how it ended.
 std::string TFMain::GameText() const {
     const TChessGame& game = Layout->ChessBrd1->Game();
     const PgnKeptGame* opened = Document->Opened();
-    return opened
-               ? WritePgnGame(game, *opened)
-               : WritePgnGame(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                    Levels->Name()));
+    const std::optional<PgnGameEnd>& end = Ending->End();
+    return opened ? WritePgnGame(game, *opened, end)
+                  : WritePgnGame(game,
+                                 SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
+                                                 Levels->Name()),
+                                 end);
 }
 
 // The panels learn of a move once it is complete.
@@ -141,9 +154,16 @@ void TFMain::ConnectCommands() {
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
     connect(Layout->MoveForward1, &QAction::triggered, this, &TFMain::MoveForward1Click);
     connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
+    connect(Layout->Resign1, &QAction::triggered, this, &TFMain::Resign1Click);
+    connect(Layout->OfferDraw1, &QAction::triggered, this, &TFMain::OfferDraw1Click);
+    connect(Layout->ClaimDraw1, &QAction::triggered, this, &TFMain::ClaimDraw1Click);
+    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, [this] { Ending->GameChanged(); });
     connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
     connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
     connect(Layout->SaveGameAs1, &QAction::triggered, this, &TFMain::SaveGameAs1Click);
+    connect(Layout->CopyFen1, &QAction::triggered, this, &TFMain::CopyFen1Click);
+    connect(Layout->CopyPgn1, &QAction::triggered, this, &TFMain::CopyPgn1Click);
+    connect(Layout->Paste1, &QAction::triggered, this, &TFMain::Paste1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
     connect(Layout->Beginner1, &QAction::triggered, this, &TFMain::Beginner1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
@@ -205,6 +225,19 @@ void TFMain::closeEvent(QCloseEvent* event) {
     FormClose();
 }
 
+// A PGN file dragged from a file manager opens as Open Game opens it.
+void TFMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedPgnFile(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFMain::dropEvent(QDropEvent* event) {
+    if (const QString path = DroppedPgnFile(*event->mimeData()); !path.isEmpty()) {
+        event->acceptProposedAction();
+        OpenGameFile(path);
+    }
+}
+
 void TFMain::FormCreate() {
     Panels->ShowGameGoingOn(true);
     Easy1Click();
@@ -252,6 +285,7 @@ bool TFMain::AddEngine(const QString& program) {
 
 void TFMain::Game1Click() {
     Navigation->OfferSteps();
+    Ending->OfferItems();
 }
 
 void TFMain::NewGame1Click() {
@@ -274,6 +308,18 @@ void TFMain::MoveNow1Click() {
     Navigation->MoveNow();
 }
 
+void TFMain::Resign1Click() {
+    Ending->Resign();
+}
+
+void TFMain::OfferDraw1Click() {
+    Ending->OfferDraw();
+}
+
+void TFMain::ClaimDraw1Click() {
+    Ending->ClaimDraw();
+}
+
 void TFMain::OpenGame1Click() {
     Document->AskToOpen();
 }
@@ -284,6 +330,18 @@ void TFMain::SaveGame1Click() {
 
 void TFMain::SaveGameAs1Click() {
     Document->AskToSaveAs();
+}
+
+void TFMain::CopyFen1Click() {
+    Edit->CopyFen();
+}
+
+void TFMain::CopyPgn1Click() {
+    Edit->CopyPgn();
+}
+
+void TFMain::Paste1Click() {
+    Edit->Paste();
 }
 
 void TFMain::Exit1Click() {

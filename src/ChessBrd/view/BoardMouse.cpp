@@ -43,7 +43,8 @@ void TBoardMouse::DragOver(TObject* source, int x, int y, bool& accept) {
 }
 
 bool TBoardMouse::DropAllowed(Square from, Square to) const {
-    return !Board.Thinking() && (to == from || Board.IsLegalMove(from, to));
+    return !Board.Thinking() && !Board.FArbiter.Ended() &&
+           (to == from || Board.IsLegalMove(from, to));
 }
 
 // The first call of a drag, and the first after an engine move ended the image, takes the
@@ -106,10 +107,11 @@ void TBoardMouse::ClickedAt(int x, int y) {
         Mark(square);
 }
 
-// Only a piece of the side to move, when that side is the user's and has a move.
+// Only a piece of the side to move, when that side is the user's and has a move, in a game
+// that goes on.
 bool TBoardMouse::CanMark(Square square) const {
     return square != None && Board.ColorOfPiece(square) == (Board.WhiteToMove() ? 1 : 0) &&
-           !Board.FArbiter.ComputerToMove() && Board.HasLegalMove();
+           !Board.FArbiter.ComputerToMove() && !Board.FArbiter.Ended() && Board.HasLegalMove();
 }
 
 void TBoardMouse::Mark(Square square) {
