@@ -11,8 +11,10 @@
 #include <utility>
 
 TGameDocument::TGameDocument(QWidget& window, std::function<std::string()> gameText,
-                             std::function<void(const TChessGame&)> showGame)
-    : Window(window), GameText(std::move(gameText)), ShowGame(std::move(showGame)) {}
+                             std::function<void(const TChessGame&)> showGame,
+                             std::function<void()> settled)
+    : Window(window), GameText(std::move(gameText)), ShowGame(std::move(showGame)),
+      Settled(std::move(settled)) {}
 
 bool TGameDocument::Open(const QString& path) {
     const std::string fileName = QFile::encodeName(path).toStdString();
@@ -61,6 +63,7 @@ bool TGameDocument::OpenGameOf(const PgnFileGames& file, const TOrigin& origin) 
     OpenedGame =
         TOpenedGame{KeptGameOf(text, *game), {origin.FileName, text.Begin, text.End, file.Stamp}};
     ShowGame(*game);
+    Settled();
     return true;
 }
 
@@ -82,6 +85,7 @@ bool TGameDocument::Save(const QString& path) {
         return false;
     }
     Path = path;
+    Settled();
     return true;
 }
 
@@ -99,16 +103,13 @@ void TGameDocument::AskToOpen() {
         Open(path);
 }
 
-void TGameDocument::Save() {
-    if (Path.isEmpty())
-        AskToSaveAs();
-    else
-        Save(Path);
+bool TGameDocument::Save() {
+    return Path.isEmpty() ? AskToSaveAs() : Save(Path);
 }
 
-void TGameDocument::AskToSaveAs() {
-    if (const QString path = AskFileToSave(&Window); !path.isEmpty())
-        Save(path);
+bool TGameDocument::AskToSaveAs() {
+    const QString path = AskFileToSave(&Window);
+    return !path.isEmpty() && Save(path);
 }
 
 void TGameDocument::Forget() {

@@ -18,9 +18,10 @@ class QWidget;
 
 class TGameDocument {
 public:
-    // The game's text as it is saved, and how an opened game is shown.
+    // The game's text as it is saved, how an opened game is shown, and what learns that the
+    // game on show is as it was saved or read.
     TGameDocument(QWidget& window, std::function<std::string()> gameText,
-                  std::function<void(const TChessGame&)> showGame);
+                  std::function<void(const TChessGame&)> showGame, std::function<void()> settled);
 
     // A game of a PGN file, played on from its last position: the only one, or the one the
     // user chooses from the list of the file's games. A file that cannot be read, or a game
@@ -33,9 +34,9 @@ public:
     // opened game replaces itself there alone.
     bool Save(const QString& path);
     void AskToOpen();
-    // Into the game's file, or one the user chooses while it has none.
-    void Save();
-    void AskToSaveAs();
+    // Into the game's file, or one the user chooses while it has none; whether it was saved.
+    bool Save();
+    bool AskToSaveAs();
     // A new game: no file, nothing opened.
     void Forget();
 
@@ -66,6 +67,7 @@ private:
     QWidget& Window;
     std::function<std::string()> GameText;
     std::function<void(const TChessGame&)> ShowGame;
+    std::function<void()> Settled;
     std::optional<TOpenedGame> OpenedGame;
     QString Path;
 };

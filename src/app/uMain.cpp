@@ -18,6 +18,7 @@
 #include "OpponentChoice.h"
 #include "StatusPanels.h"
 #include "ThinkingDisplay.h"
+#include "UnsavedGame.h"
 #include "ViewMenu.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
@@ -70,7 +71,9 @@ void TFMain::CreateParts() {
         board, *Levels, *Panels, Choices, keepChoices);
     Document = std::make_unique<TGameDocument>(
         *this, [this] { return GameText(); },
-        [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); });
+        [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); },
+        [this] { Unsaved->Settled(); });
+    Unsaved = std::make_unique<TUnsavedGame>(*this, arbiter, *Document);
     Seats = std::make_unique<TGameSeats>(arbiter, *Panels, *Document, Choices, keepChoices);
     Navigation = std::make_unique<TGameNavigation>(
         TGameNavigation::TItems{Layout->MoveBack1, Layout->MoveForward1, Layout->MoveNow1}, arbiter,
@@ -79,7 +82,7 @@ void TFMain::CreateParts() {
         *this, TGameEnding::TItems{Layout->Resign1, Layout->OfferDraw1, Layout->ClaimDraw1},
         arbiter, *Panels, [this] { return !Opponents->RivalSeated(); });
     Edit = std::make_unique<TEditMenu>(
-        arbiter, *Document, [this] { return GameText(); }, [] { return true; });
+        arbiter, *Document, [this] { return GameText(); }, [this] { return Unsaved->MayLeave(); });
     ThinkingShown = std::make_unique<TThinkingDisplay>(board, *Layout->ThinkingBar);
     View = std::make_unique<TViewMenu>(board, *Layout->MoveListArea, Choices, keepChoices);
 }
@@ -234,7 +237,8 @@ void TFMain::dragEnterEvent(QDragEnterEvent* event) {
 void TFMain::dropEvent(QDropEvent* event) {
     if (const QString path = DroppedPgnFile(*event->mimeData()); !path.isEmpty()) {
         event->acceptProposedAction();
-        OpenGameFile(path);
+        if (Unsaved->MayLeave())
+            OpenGameFile(path);
     }
 }
 
@@ -289,11 +293,13 @@ void TFMain::Game1Click() {
 }
 
 void TFMain::NewGame1Click() {
-    Seats->StartGame(true);
+    if (Unsaved->MayLeave())
+        Seats->StartGame(true);
 }
 
 void TFMain::NewGameAsBlack1Click() {
-    Seats->StartGame(false);
+    if (Unsaved->MayLeave())
+        Seats->StartGame(false);
 }
 
 void TFMain::MoveBack1Click() {
@@ -321,7 +327,8 @@ void TFMain::ClaimDraw1Click() {
 }
 
 void TFMain::OpenGame1Click() {
-    Document->AskToOpen();
+    if (Unsaved->MayLeave())
+        Document->AskToOpen();
 }
 
 void TFMain::SaveGame1Click() {

@@ -24,6 +24,7 @@ class TMoveAnnouncements;
 class TOpponentChoice;
 class TStatusPanels;
 class TThinkingDisplay;
+class TUnsavedGame;
 class TViewMenu;
 
 // The main window: one board on which the user plays either side against the engine, the
@@ -127,6 +128,7 @@ private:
     std::unique_ptr<TGameNavigation> Navigation;
     std::unique_ptr<TGameEnding> Ending;
     std::unique_ptr<TEditMenu> Edit;
+    std::unique_ptr<TUnsavedGame> Unsaved;
     std::unique_ptr<TViewMenu> View;
     std::unique_ptr<TThinkingDisplay> ThinkingShown;
     QSize OuterSize;

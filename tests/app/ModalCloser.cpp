@@ -1,5 +1,7 @@
 #include "ModalCloser.h"
 
+#include "UnsavedGame.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -10,7 +12,8 @@ ModalCloser::ModalCloser() {
 
 void ModalCloser::CloseModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    // The question before an unsaved game is left is the fixture's to answer.
+    if (!modal || !modal->isVisible() || modal->objectName() == TUnsavedGame::QuestionName)
         return;
     Seen << modal->metaObject()->className();
     modal->close();
