@@ -2,7 +2,6 @@
 
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/engine/ChessEngine.h"
-#include "ChessBrd/pgn/PgnGame.h"
 
 #include <memory>
 
@@ -19,7 +18,5 @@ int ComputerScore(const TGameArbiter& arbiter) {
 } // namespace
 
 bool ComputerAcceptsDraw(const TGameArbiter& arbiter, bool ownEngineJudges) {
-    if (PgnResult(arbiter.Game()) == "1/2-1/2")
-        return true;
     return ownEngineJudges && ComputerScore(arbiter) <= DrawAcceptedAtScore;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-// Whether the computer takes a draw the user offers: when the game cannot be won any more (no
-// mate can come, or the position stands for the third time), or when a short search of its own
-// engine finds the computer's side at least a pawn down. Another engine's scores are not known
-// to the window, so against it only the first holds.
+// Whether the computer takes a draw the user offers: when a short search of Kortalo's own engine
+// finds the computer's side a pawn down or worse. Another engine's scores are not known to the
+// window, so it declines. (A position in which no mate can come is a draw already.)
 
 class TGameArbiter;
 

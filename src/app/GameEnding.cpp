@@ -23,15 +23,14 @@ TGameEnding::TGameEnding(QWidget& window, const TItems& items, TGameArbiter& arb
       OwnEngineJudges(std::move(ownEngineJudges)) {}
 
 void TGameEnding::OfferItems() {
-    const bool goesOn = GoesOnAtLastPosition();
+    const bool goesOn = GoesOn();
     Items.Resign->setEnabled(goesOn);
     Items.OfferDraw->setEnabled(goesOn);
     Items.ClaimDraw->setEnabled(goesOn && Arbiter.Game().HalfMoveClock() >= ClaimableHalfMoves);
 }
 
 void TGameEnding::Resign() {
-    if (!GoesOnAtLastPosition() ||
-        QMessageBox::question(&Window, "Resign", "Do you resign this game?") != QMessageBox::Yes)
+    if (!GoesOn() || !ResignationConfirmed())
         return;
     const bool userWhite = Arbiter.UserPlaysWhite();
     Conclude({userWhite ? "0-1" : "1-0", Termination},
@@ -39,8 +38,15 @@ void TGameEnding::Resign() {
              userWhite ? "Black wins" : "White wins");
 }
 
+bool TGameEnding::ResignationConfirmed() {
+    QMessageBox question(QMessageBox::Question, "Resign", "Do you resign this game?",
+                         QMessageBox::Yes | QMessageBox::No, &Window);
+    question.setObjectName(ResignQuestionName);
+    return question.exec() == QMessageBox::Yes;
+}
+
 void TGameEnding::OfferDraw() {
-    if (!GoesOnAtLastPosition())
+    if (!GoesOn())
         return;
     if (ComputerAcceptsDraw(Arbiter, OwnEngineJudges()))
         Conclude({DrawResult, Termination}, "Draw agreed", "Draw");
@@ -49,7 +55,7 @@ void TGameEnding::OfferDraw() {
 }
 
 void TGameEnding::ClaimDraw() {
-    if (GoesOnAtLastPosition() && Arbiter.Game().HalfMoveClock() >= ClaimableHalfMoves)
+    if (GoesOn() && Arbiter.Game().HalfMoveClock() >= ClaimableHalfMoves)
         Conclude({DrawResult, Termination}, "Draw: fifty moves", "Draw");
 }
 
@@ -58,7 +64,8 @@ void TGameEnding::ClaimDraw() {
 void TGameEnding::GameChanged() {
     if (!Arbiter.Ended())
         Ending.reset();
-    if (GoesOnAtLastPosition() && Arbiter.Game().HalfMoveClock() >= DrawnHalfMoves)
+    const TChessGame& game = Arbiter.Game();
+    if (GoesOn() && game.ShownPly() == game.LastPly() && game.HalfMoveClock() >= DrawnHalfMoves)
         Conclude({DrawResult, Termination}, "Draw: 75 moves", "Draw");
 }
 
@@ -68,7 +75,6 @@ void TGameEnding::Conclude(const PgnGameEnd& end, const QString& reason, const Q
     Panels.ShowEnd(reason, outcome);
 }
 
-bool TGameEnding::GoesOnAtLastPosition() const {
-    const TChessGame& game = Arbiter.Game();
-    return !Arbiter.Ended() && game.ShownPly() == game.LastPly() && PgnResult(game) == "*";
+bool TGameEnding::GoesOn() const {
+    return !Arbiter.Ended() && PgnResult(Arbiter.Game()) == "*";
 }

@@ -30,12 +30,15 @@ public:
     // which the game is drawn.
     static constexpr int ClaimableHalfMoves = 100;
     static constexpr int DrawnHalfMoves = 150;
+    // The name of the question before a resignation, by which it can be told from others.
+    static constexpr const char* ResignQuestionName = "ResignQuestion";
 
     // ownEngineJudges: Kortalo's own engine plays for the computer, so that its search may
     // judge a draw offer.
     TGameEnding(QWidget& window, const TItems& items, TGameArbiter& arbiter, TStatusPanels& panels,
                 std::function<bool()> ownEngineJudges);
 
+    // Each acts on the position on show: after a take-back, the game goes on from there.
     void OfferItems();
     // Asks first.
     void Resign();
@@ -49,7 +52,8 @@ public:
 
 private:
     void Conclude(const PgnGameEnd& end, const QString& reason, const QString& outcome);
-    bool GoesOnAtLastPosition() const;
+    bool ResignationConfirmed();
+    bool GoesOn() const;
 
     QWidget& Window;
     TItems Items;

@@ -1,7 +1,5 @@
 #include "ModalCloser.h"
 
-#include "UnsavedGame.h"
-
 #include <QApplication>
 #include <QWidget>
 
@@ -12,8 +10,8 @@ ModalCloser::ModalCloser() {
 
 void ModalCloser::CloseModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    // The question before an unsaved game is left is the fixture's to answer.
-    if (!modal || !modal->isVisible() || modal->objectName() == TUnsavedGame::QuestionName)
+    // The window's questions are the fixture's to answer.
+    if (!modal || !modal->isVisible() || modal->objectName().endsWith("Question"))
         return;
     Seen << modal->metaObject()->className();
     modal->close();
