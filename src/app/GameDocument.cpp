@@ -1,5 +1,6 @@
 #include "GameDocument.h"
 
+#include "ChessBrd/model/Fen.h"
 #include "GameFiles.h"
 #include "uGameList.h"
 
@@ -10,10 +11,11 @@
 #include <utility>
 
 TGameDocument::TGameDocument(QWidget& window, std::function<std::string()> gameText,
-                             std::function<void(const TChessGame&)> showGame)
-    : Window(window), GameText(std::move(gameText)), ShowGame(std::move(showGame)) {}
+                             std::function<void(const TChessGame&)> showGame,
+                             std::function<void()> settled)
+    : Window(window), GameText(std::move(gameText)), ShowGame(std::move(showGame)),
+      Settled(std::move(settled)) {}
 
-// What the file said of the game is there before the game is shown, for all that keeps it.
 bool TGameDocument::Open(const QString& path) {
     const std::string fileName = QFile::encodeName(path).toStdString();
     std::string problem;
@@ -22,21 +24,46 @@ bool TGameDocument::Open(const QString& path) {
         ReportProblem("Open Game", path, QString::fromStdString(problem));
         return false;
     }
-    const std::optional<std::size_t> chosen = ChooseGame(path, file->Games);
+    if (!OpenGameOf(*file, {"Open Game", path, fileName}))
+        return false;
+    Path = path;
+    return true;
+}
+
+// A position alone is a game set up from it, with no moves yet.
+bool TGameDocument::OpenText(const QString& text) {
+    std::string pgn = text.trimmed().toStdString();
+    if (ParseFen(pgn))
+        pgn = "[SetUp \"1\"]\n[FEN \"" + pgn + "\"]\n\n*\n";
+    std::string problem;
+    const std::optional<PgnFileGames> games = PastedPgnGames(pgn, problem);
+    if (!games) {
+        ReportProblem("Paste", "Clipboard", QString::fromStdString(problem));
+        return false;
+    }
+    if (!OpenGameOf(*games, {"Paste", "Clipboard", std::string()}))
+        return false;
+    Path.clear();
+    return true;
+}
+
+// What the text said of the game is there before the game is shown, for all that keeps it.
+bool TGameDocument::OpenGameOf(const PgnFileGames& file, const TOrigin& origin) {
+    const std::optional<std::size_t> chosen = ChooseGame(origin.Name, file.Games);
     if (!chosen)
         return false;
-    const PgnGameText& text = file->Games[*chosen];
+    const PgnGameText& text = file.Games[*chosen];
     PgnSyntaxError error;
     const std::optional<TChessGame> game = ReplayPgnGame(text, error);
     if (!game) {
-        ReportProblem("Open Game", path,
+        ReportProblem(origin.Command, origin.Name,
                       QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
         return false;
     }
     OpenedGame =
-        TOpenedGame{KeptGameOf(text, *game), {fileName, text.Begin, text.End, file->Stamp}};
+        TOpenedGame{KeptGameOf(text, *game), {origin.FileName, text.Begin, text.End, file.Stamp}};
     ShowGame(*game);
-    Path = path;
+    Settled();
     return true;
 }
 
@@ -59,6 +86,7 @@ bool TGameDocument::Save(const QString& path) {
     }
     Path = path;
     Saved();
+    Settled();
     return true;
 }
 
@@ -76,16 +104,13 @@ void TGameDocument::AskToOpen() {
         Open(path);
 }
 
-void TGameDocument::Save() {
-    if (Path.isEmpty())
-        AskToSaveAs();
-    else
-        Save(Path);
+bool TGameDocument::Save() {
+    return Path.isEmpty() ? AskToSaveAs() : Save(Path);
 }
 
-void TGameDocument::AskToSaveAs() {
-    if (const QString path = AskFileToSave(&Window); !path.isEmpty())
-        Save(path);
+bool TGameDocument::AskToSaveAs() {
+    const QString path = AskFileToSave(&Window);
+    return !path.isEmpty() && Save(path);
 }
 
 void TGameDocument::Forget() {

@@ -20,22 +20,25 @@ class QWidget;
 
 class TGameDocument {
 public:
-    // The game's text as it is saved, and how an opened game is shown.
+    // The game's text as it is saved, how an opened game is shown, and what learns that the
+    // game on show is as it was saved or read.
     TGameDocument(QWidget& window, std::function<std::string()> gameText,
-                  std::function<void(const TChessGame&)> showGame);
+                  std::function<void(const TChessGame&)> showGame, std::function<void()> settled);
 
     // A game of a PGN file, played on from its last position: the only one, or the one the
     // user chooses from the list of the file's games. A file that cannot be read, or a game
     // that breaks the rules, is reported and changes nothing.
     bool Open(const QString& path);
+    // A FEN or a PGN text, opened as a file's game is, with no file to save to.
+    bool OpenText(const QString& text);
     // The game from its first position to the one on show; a failure is reported. Save writes
     // to this file again until a new game begins. Saved into the file it was opened from, an
     // opened game replaces itself there alone.
     bool Save(const QString& path);
     void AskToOpen();
-    // Into the game's file, or one the user chooses while it has none.
-    void Save();
-    void AskToSaveAs();
+    // Into the game's file, or one the user chooses while it has none; whether it was saved.
+    bool Save();
+    bool AskToSaveAs();
     // A new game: no file, nothing opened.
     void Forget();
     // The game the last run left, with its file and, if it was opened, what its file said.
@@ -49,6 +52,15 @@ public:
     std::function<void()> Saved = [] {};
 
 private:
+    // Where games come from: the command that opens them, the name the user knows, and the file
+    // a game is saved back into (none for the clipboard's).
+    struct TOrigin {
+        QString Command;
+        QString Name;
+        std::string FileName;
+    };
+
+    bool OpenGameOf(const PgnFileGames& file, const TOrigin& origin);
     std::optional<std::size_t> ChooseGame(const QString& path,
                                           const std::vector<PgnGameText>& games);
     bool SaveText(const std::string& path, const std::string& text, std::string& problem);
@@ -57,6 +69,7 @@ private:
     QWidget& Window;
     std::function<std::string()> GameText;
     std::function<void(const TChessGame&)> ShowGame;
+    std::function<void()> Settled;
     std::optional<TOpenedGame> OpenedGame;
     QString Path;
 };

@@ -36,14 +36,16 @@ PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName) {
     return header;
 }
 
-std::string SavedGameText(const TChessGame& game, PgnHeader header) {
+std::string SavedGameText(const TChessGame& game, PgnHeader header,
+                          const std::optional<PgnGameEnd>& end) {
     AddOpeningTags(header, game, TOpeningBook::Builtin());
-    return WritePgnGame(game, header);
+    return WritePgnGame(game, header, end);
 }
 
-std::string SavedGameText(const TChessGame& game, PgnKeptGame kept) {
+std::string SavedGameText(const TChessGame& game, PgnKeptGame kept,
+                          const std::optional<PgnGameEnd>& end) {
     AddOpeningTags(kept, game, TOpeningBook::Builtin());
-    return WritePgnGame(game, kept);
+    return WritePgnGame(game, kept, end);
 }
 
 std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem) {

@@ -17,8 +17,10 @@ PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName);
 
 // The game as it is saved, with the tags given and the ECO code and name of its opening where
 // they give neither.
-std::string SavedGameText(const TChessGame& game, PgnHeader header);
-std::string SavedGameText(const TChessGame& game, PgnKeptGame kept);
+std::string SavedGameText(const TChessGame& game, PgnHeader header,
+                          const std::optional<PgnGameEnd>& end);
+std::string SavedGameText(const TChessGame& game, PgnKeptGame kept,
+                          const std::optional<PgnGameEnd>& end);
 
 // The first game of a PGN file, replayed by the rules; nothing, with the reason (and the line
 // where a move breaks the rules) in problem, when it cannot be read.

@@ -55,7 +55,7 @@ void TKeptGamePart::KeepNow() {
 bool TKeptGamePart::NothingToResume() const {
     const TChessGame& game = Board.Arbiter().Game();
     const bool fresh = game.LastPly() == game.FirstPly() && game.Position() == StartPlacement;
-    return fresh || PgnResult(game) != "*";
+    return fresh || PgnResult(game) != "*" || Board.Arbiter().Ended();
 }
 
 // The whole record, whatever position is on show.

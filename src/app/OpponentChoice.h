@@ -55,6 +55,8 @@ public:
     void ForgetPlayers() { Players.Clear(); }
     void MoveMade();
     QString ComputerName() const;
+    // Another engine plays for the computer, not Kortalo's own.
+    bool RivalSeated() const { return Rival != nullptr; }
 
 private:
     void Choose(const QString& program);

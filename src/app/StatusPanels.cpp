@@ -48,8 +48,7 @@ void TStatusPanels::NoMatingMaterial() {
 }
 
 void TStatusPanels::ThreefoldPosition() {
-    ShowMessage(ToQColor(clGreen), ToQColor(clWhite), "Threefold Position");
-    ShowOutcome("Draw");
+    ShowEnd("Threefold Position", "Draw");
 }
 
 void TStatusPanels::CalculationFailed() {
@@ -58,7 +57,7 @@ void TStatusPanels::CalculationFailed() {
 }
 
 void TStatusPanels::ClearMessage() {
-    ShowMessage(Window.palette().color(QPalette::Button), Qt::black, QString());
+    ShowNote(QString());
 }
 
 void TStatusPanels::WithdrawNotice(const QString& notice) {
@@ -78,6 +77,15 @@ void TStatusPanels::ShowGameGoingOn(bool whiteToMove) {
     Outcome.clear();
     ShowSideToMove(whiteToMove);
     Running = true;
+}
+
+void TStatusPanels::ShowNote(const QString& caption) {
+    ShowMessage(Window.palette().color(QPalette::Button), Qt::black, caption);
+}
+
+void TStatusPanels::ShowEnd(const QString& reason, const QString& outcome) {
+    ShowMessage(ToQColor(clGreen), ToQColor(clWhite), reason);
+    ShowOutcome(outcome);
 }
 
 void TStatusPanels::ShowEngineFailure(const QString& name, const QString& problem) {

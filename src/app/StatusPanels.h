@@ -32,6 +32,10 @@ public:
     void ShowSideToMove();
     // No message, the side to move in the play panel, and the game running.
     void ShowGameGoingOn(bool whiteToMove);
+    // A word to the user that changes nothing of the game.
+    void ShowNote(const QString& caption);
+    // The game ended by what a player did; its outcome is shown as a mate's.
+    void ShowEnd(const QString& reason, const QString& outcome);
     // Why the built-in engine plays: shown again after its moves until the user moves.
     void ShowEngineFailure(const QString& name, const QString& problem);
     // A trouble of the window's own in the message panel, and its end while it still shows.

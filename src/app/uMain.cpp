@@ -3,8 +3,11 @@
 #include "BoardSettings.h"
 #include "ChessBrd/openings/OpeningBook.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "EditMenu.h"
+#include "FileDrop.h"
 #include "Fonts.h"
 #include "GameDocument.h"
+#include "GameEnding.h"
 #include "GameFiles.h"
 #include "GameKeeper.h"
 #include "GameNavigation.h"
@@ -17,6 +20,7 @@
 #include "OpponentChoice.h"
 #include "StatusPanels.h"
 #include "ThinkingDisplay.h"
+#include "UnsavedGame.h"
 #include "ViewMenu.h"
 #include "WindowPlacement.h"
 #include "uAbout.h"
@@ -24,8 +28,10 @@
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMimeData>
 #include <QSettings>
 #include <QTimer>
 #include <cstdlib>
@@ -35,6 +41,7 @@ TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<U
     Q_INIT_RESOURCE(Kortalo);
     Layout->setupUi(this);
     ShowLogoForScreen();
+    setAcceptDrops(true);
     OuterSize = size();
     setFont(FormFont());
     ApplyStoredBoardSettings(*Layout->ChessBrd1);
@@ -56,6 +63,7 @@ void TFMain::CreateParts() {
     TChessBrd& board = *Layout->ChessBrd1;
     TGameArbiter& arbiter = board.Arbiter();
     const auto keepChoices = [this] { SaveSettings(); };
+    const auto gameText = [this] { return GameText(Layout->ChessBrd1->Game()); };
     Panels = std::make_unique<TStatusPanels>(*this, *Layout->MsgBox, *Layout->PlayBox, arbiter);
     Announcements = std::make_unique<TMoveAnnouncements>(board);
     Levels = std::make_unique<TLevelChoice>(
@@ -68,13 +76,20 @@ void TFMain::CreateParts() {
                                Layout->RemoveEngine1},
         board, *Levels, *Panels, Choices, keepChoices);
     Document = std::make_unique<TGameDocument>(
-        *this, [this] { return GameText(Layout->ChessBrd1->Game()); },
-        [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); });
+        *this, gameText,
+        [this](const TChessGame& game) { Seats->ShowGame(game, game.WhiteToMove()); },
+        [this] { Unsaved->Settled(); });
+    Unsaved = std::make_unique<TUnsavedGame>(*this, arbiter, *Document);
     Seats = std::make_unique<TGameSeats>(arbiter, *Panels, *Document, Choices, keepChoices,
                                          [this] { Opponents->ForgetPlayers(); });
     Navigation = std::make_unique<TGameNavigation>(
         TGameNavigation::TItems{Layout->MoveBack1, Layout->MoveForward1, Layout->MoveNow1}, arbiter,
         *Panels);
+    Ending = std::make_unique<TGameEnding>(
+        *this, TGameEnding::TItems{Layout->Resign1, Layout->OfferDraw1, Layout->ClaimDraw1},
+        arbiter, *Panels, [this] { return !Opponents->RivalSeated(); });
+    Edit = std::make_unique<TEditMenu>(arbiter, *Document, gameText,
+                                       [this] { return Unsaved->MayLeave(); });
     ThinkingShown = std::make_unique<TThinkingDisplay>(board, *Layout->ThinkingBar);
     View = std::make_unique<TViewMenu>(board, *Layout->MoveListArea, Choices, keepChoices);
     Layout->MoveListArea->layout()->addWidget(
@@ -95,6 +110,7 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
                                [this](const QString& notice) { Panels->ShowNotice(notice); },
                                [this](const QString& notice) { Panels->WithdrawNotice(notice); }});
     Document->Saved = [this] { KeptGame->KeepSoon(); };
+    Ending->Concluded = [this] { KeptGame->KeepSoon(); };
     if (std::optional<TKeptGame> kept = KeptGame->Restore())
         ShowKeptGame(std::move(*kept));
     else
@@ -116,13 +132,15 @@ void TFMain::SaveSettings() {
 }
 
 // The game as Save Game writes it and as it is kept between runs: a game that was opened with
-// what its file said of it.
+// what its file said of it, and one that a player ended with how it ended.
 std::string TFMain::GameText(const TChessGame& game) const {
     const PgnKeptGame* opened = Document->Opened();
-    return opened
-               ? SavedGameText(game, *opened)
-               : SavedGameText(game, SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                     Opponents->ComputerName()));
+    const std::optional<PgnGameEnd>& end = Ending->End();
+    return opened ? SavedGameText(game, *opened, end)
+                  : SavedGameText(game,
+                                  SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
+                                                  Opponents->ComputerName()),
+                                  end);
 }
 
 // The panels learn of a move once it is complete.
@@ -149,9 +167,16 @@ void TFMain::ConnectCommands() {
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
     connect(Layout->MoveForward1, &QAction::triggered, this, &TFMain::MoveForward1Click);
     connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
+    connect(Layout->Resign1, &QAction::triggered, this, &TFMain::Resign1Click);
+    connect(Layout->OfferDraw1, &QAction::triggered, this, &TFMain::OfferDraw1Click);
+    connect(Layout->ClaimDraw1, &QAction::triggered, this, &TFMain::ClaimDraw1Click);
+    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, [this] { Ending->GameChanged(); });
     connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
     connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
     connect(Layout->SaveGameAs1, &QAction::triggered, this, &TFMain::SaveGameAs1Click);
+    connect(Layout->CopyFen1, &QAction::triggered, this, &TFMain::CopyFen1Click);
+    connect(Layout->CopyPgn1, &QAction::triggered, this, &TFMain::CopyPgn1Click);
+    connect(Layout->Paste1, &QAction::triggered, this, &TFMain::Paste1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
     connect(Layout->Beginner1, &QAction::triggered, this, &TFMain::Beginner1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
@@ -214,6 +239,20 @@ void TFMain::closeEvent(QCloseEvent* event) {
     FormClose();
 }
 
+// A PGN file dragged from a file manager opens as Open Game opens it.
+void TFMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedPgnFile(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFMain::dropEvent(QDropEvent* event) {
+    if (const QString path = DroppedPgnFile(*event->mimeData()); !path.isEmpty()) {
+        event->acceptProposedAction();
+        if (Unsaved->MayLeave())
+            OpenGameFile(path);
+    }
+}
+
 void TFMain::FormCreate() {
     Panels->ShowGameGoingOn(true);
     Easy1Click();
@@ -264,14 +303,17 @@ bool TFMain::AddEngine(const QString& program) {
 
 void TFMain::Game1Click() {
     Navigation->OfferSteps();
+    Ending->OfferItems();
 }
 
 void TFMain::NewGame1Click() {
-    Seats->StartGame(true);
+    if (Unsaved->MayLeave())
+        Seats->StartGame(true);
 }
 
 void TFMain::NewGameAsBlack1Click() {
-    Seats->StartGame(false);
+    if (Unsaved->MayLeave())
+        Seats->StartGame(false);
 }
 
 void TFMain::MoveBack1Click() {
@@ -286,8 +328,21 @@ void TFMain::MoveNow1Click() {
     Navigation->MoveNow();
 }
 
+void TFMain::Resign1Click() {
+    Ending->Resign();
+}
+
+void TFMain::OfferDraw1Click() {
+    Ending->OfferDraw();
+}
+
+void TFMain::ClaimDraw1Click() {
+    Ending->ClaimDraw();
+}
+
 void TFMain::OpenGame1Click() {
-    Document->AskToOpen();
+    if (Unsaved->MayLeave())
+        Document->AskToOpen();
 }
 
 void TFMain::SaveGame1Click() {
@@ -296,6 +351,18 @@ void TFMain::SaveGame1Click() {
 
 void TFMain::SaveGameAs1Click() {
     Document->AskToSaveAs();
+}
+
+void TFMain::CopyFen1Click() {
+    Edit->CopyFen();
+}
+
+void TFMain::CopyPgn1Click() {
+    Edit->CopyPgn();
+}
+
+void TFMain::Paste1Click() {
+    Edit->Paste();
 }
 
 void TFMain::Exit1Click() {

@@ -14,7 +14,9 @@ class TFMain;
 }
 
 class QSettings;
+class TEditMenu;
 class TGameDocument;
+class TGameEnding;
 class TGameKeeper;
 class TGameNavigation;
 class TGameSeats;
@@ -23,6 +25,7 @@ class TMoveAnnouncements;
 class TOpponentChoice;
 class TStatusPanels;
 class TThinkingDisplay;
+class TUnsavedGame;
 class TViewMenu;
 
 // The main window: one board on which the user plays either side against the engine, the
@@ -55,6 +58,8 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateParts();
@@ -77,9 +82,15 @@ private:
     void MoveBack1Click();
     void MoveForward1Click();
     void MoveNow1Click();
+    void Resign1Click();
+    void OfferDraw1Click();
+    void ClaimDraw1Click();
     void OpenGame1Click();
     void SaveGame1Click();
     void SaveGameAs1Click();
+    void CopyFen1Click();
+    void CopyPgn1Click();
+    void Paste1Click();
     void Exit1Click();
     void Beginner1Click();
     void VeryEasy1Click();
@@ -117,6 +128,9 @@ private:
     std::unique_ptr<TGameDocument> Document;
     std::unique_ptr<TGameSeats> Seats;
     std::unique_ptr<TGameNavigation> Navigation;
+    std::unique_ptr<TGameEnding> Ending;
+    std::unique_ptr<TEditMenu> Edit;
+    std::unique_ptr<TUnsavedGame> Unsaved;
     std::unique_ptr<TViewMenu> View;
     std::unique_ptr<TThinkingDisplay> ThinkingShown;
     QSize OuterSize;

@@ -2,6 +2,7 @@
 
 #include "ChessBrd/ChessBrd.h"
 #include "Fonts.h"
+#include "QuestionAnswerer.h"
 #include "uMain.h"
 
 #include <QAction>
@@ -37,5 +38,7 @@ protected:
     // Plays moves such as "e2e4" on the board, each of which must be accepted.
     void Play(const std::vector<std::string>& moves);
 
+    // Before the window: it answers the questions of every window of the test.
+    QuestionAnswerer Answerer;
     TFMain Window;
 };

@@ -10,7 +10,8 @@ ModalCloser::ModalCloser() {
 
 void ModalCloser::CloseModal() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    // The window's questions are the fixture's to answer.
+    if (!modal || !modal->isVisible() || modal->objectName().endsWith("Question"))
         return;
     Seen << modal->metaObject()->className();
     modal->close();

@@ -20,6 +20,9 @@ const QString HelpTitle = "^Quick Help$";
 const QPoint MessageSample(3, 383);
 // A stretch of the banner above the board, where the Game menu drops down.
 const QRect BannerUnderGameMenu(10, -90, 120, 60);
+// The turn panel beside the message panel, which the open Game menu leaves uncovered: it reads
+// "White plays" again only once the computer has answered.
+const QRect TurnPanel(450, 376, 100, 14);
 // White's moves at the hardest level, tried in this order; a piece already gone is skipped.
 const QStringList WhiteMoves{"d2d4", "g1f3", "b1c3", "e2e3", "c1f4", "f1d3",
                              "c2c3", "h2h3", "a2a3", "g2g3", "b2b3"};
@@ -28,16 +31,6 @@ std::string Moved(std::string position, const char* from, const char* to) {
     position[SquareIndex(to)] = position[SquareIndex(from)];
     position[SquareIndex(from)] = ' ';
     return position;
-}
-
-// The open Game menu covers ranks 8 and 7, which are not read, and may reach into rank 6, whose
-// covered squares read '?'; every other square must agree with the position for White's move
-// to be the last one shown.
-bool AgreesWhereReadable(const std::string& shown, const std::string& position) {
-    for (int i = SquareIndex("a6"); i < int(position.size()); ++i)
-        if (shown[i] != position[i] && (shown[i] != '?' || i >= SquareIndex("a5")))
-            return false;
-    return true;
 }
 
 // Exactly one Black piece left one square for another, empty or White.
@@ -237,8 +230,9 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
     QThread::msleep(200);
 
     // At the hardest level the window still opens its Game menu right after each move, and
-    // at least once while the board shows that the engine has not answered yet (the engine may
-    // answer the first moves faster than a screenshot is taken).
+    // at least once while the turn panel shows that the engine has not answered yet (the engine
+    // may answer the first moves faster than a screenshot is taken). The menu covers the
+    // board's upper half, where Black's answer would show.
     std::string position = Start;
     bool openedWhileThinking = false;
     for (int turn = 1; turn <= 5 && !(turn > 3 && openedWhileThinking); ++turn) {
@@ -253,7 +247,8 @@ TEST_F(GameFlowTest, PlayATakeBackHelpAnIllegalMoveTheHardestLevelAndQuit) {
         EXPECT_GT(DifferingPixels(beforeMove, menuOpen, BannerUnderGameMenu.translated(Board)), 500)
             << "the Game menu did not open on turn " << turn;
         openedWhileThinking =
-            openedWhileThinking || AgreesWhereReadable(ReadBoard(menuOpen), afterWhite);
+            openedWhileThinking ||
+            DifferingPixels(beforeMove, menuOpen, TurnPanel.translated(Board)) > 50;
         Keys("Escape");
         position = WaitForAnswer(afterWhite, 120000, QString("black-answers-move-%1").arg(turn));
         EXPECT_TRUE(IsOneBlackMove(afterWhite, position) || turn > 2)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -256,6 +257,41 @@ TEST(PgnKeptGame, AGamePlayedOnOrTakenBackKeepsTheAnnotationsOfTheMovesStillRead
             << written;
         EXPECT_NE(written.find("[Event \"Resigned\"]"), std::string::npos) << row.Name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A game that a player ended: its result for the position's, and its Termination tag after the
+// roster's, or in the place of the one read.
+TEST(PgnGameEnd, AnEndGivesTheResultAndTheTerminationTag) {
+    const PgnGameEnd resigned{"0-1", "normal"};
+    TChessGame game;
+    game.NewGame();
+    Play(game, {{E2, E4}});
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> split;
+        std::istringstream text(WritePgnGame(game, PgnHeader{}, resigned));
+        for (std::string line; std::getline(text, line);)
+            split.push_back(line);
+        return split;
+    }();
+    EXPECT_THAT(lines, testing::Contains("[Result \"0-1\"]"));
+    EXPECT_EQ(lines.at(7), "[Termination \"normal\"]");
+    EXPECT_THAT(lines, testing::Contains("1. e4 0-1"));
+
+    const std::vector<PgnGameText> games =
+        SplitPgnGames("[Event \"E\"]\n[Result \"*\"]\n[Termination \"unterminated\"]\n[Annotator "
+                      "\"A\"]\n\n1. e4 *\n");
+    PgnSyntaxError error;
+    const std::optional<TChessGame> read = ReplayPgnGame(games.at(0), error);
+    ASSERT_TRUE(read);
+    const std::string written =
+        WritePgnGame(*read, KeptGameOf(games[0], *read), PgnGameEnd{"1/2-1/2", "normal"});
+    EXPECT_THAT(written, testing::HasSubstr("[Result \"1/2-1/2\"]\n[Termination \"normal\"]\n"
+                                            "[Annotator \"A\"]\n\n1. e4 1/2-1/2\n"));
+    EXPECT_EQ(WritePgnGame(*read, KeptGameOf(games[0], *read)).find("normal"), std::string::npos);
 }
 
 } // namespace

@@ -83,6 +83,7 @@ bool TGameArbiter::AnnouncedIfDone(bool changed) {
 
 void TGameArbiter::SetPosition(const std::string& text) {
     LeavePosition();
+    FEnded = false;
     FGame.SetPosition(text);
     Observer->Redraw();
     Changed();
@@ -92,6 +93,7 @@ void TGameArbiter::SetPosition(const std::string& text) {
 // ended with its last move shows that end as the move did, before it is drawn.
 void TGameArbiter::LoadGame(const TChessGame& game) {
     LeavePosition();
+    FEnded = false;
     const TChessGame own = FGame;
     FGame = game;
     FGame.SetPromotionPiece(own.PromotionPiece());
@@ -137,6 +139,7 @@ void TGameArbiter::SetNetworkPlaysBlack(bool value) {
 
 void TGameArbiter::ResetGame() {
     LeavePosition();
+    FEnded = false;
     FGame.NewGame();
     Changed();
 }
@@ -155,6 +158,8 @@ bool TGameArbiter::MakeMove(Move move) {
 }
 
 bool TGameArbiter::UserMove(Move move) {
+    if (FEnded)
+        return false;
     Halt();
     const bool made = MakeMove(move);
     FHalted = false;
@@ -219,7 +224,7 @@ void TGameArbiter::Halt() {
 }
 
 void TGameArbiter::StartComputerTurn() {
-    if (!Observer->MayStartTurns())
+    if (FEnded || !Observer->MayStartTurns())
         return;
     if (FCustomEngine) {
         AskCustomEngine();
@@ -296,7 +301,7 @@ void TGameArbiter::AskCustomEngine() {
 }
 
 bool TGameArbiter::CustomEngineWaits() const {
-    return !FHalted && FCustomEngine && ComputerToMove();
+    return !FHalted && !FEnded && FCustomEngine && ComputerToMove();
 }
 
 void TGameArbiter::CheckCustomEngine() {
@@ -333,8 +338,18 @@ void TGameArbiter::ShowGame(const TChessGame& game, bool userPlaysWhite) {
 }
 
 void TGameArbiter::PlayOn(bool userPlaysWhite) {
+    FEnded = false;
     LeaveBothSidesToUser();
     SeatUser(userPlaysWhite);
+}
+
+// Called from inside a move's notice, after the engine's own move, nothing is thinking; the
+// engine is halted only while it searches.
+void TGameArbiter::EndGame() {
+    FEnded = true;
+    if (Thinking())
+        Halt();
+    UpdatePollClock();
 }
 
 // A side that is already the user's stays as it is, without a halt.
@@ -369,6 +384,7 @@ bool TGameArbiter::CanTakeBack() const {
 // from there. A game taken back from its end goes on: it is over no longer.
 void TGameArbiter::TakeBack() {
     Halt();
+    FEnded = false;
     MoveBack();
     if (!UsersTurn())
         MoveBack();

@@ -72,6 +72,8 @@ public:
     bool Thinking() const;
     void MoveNow();
     EngineProgress Progress() const;
+    // The position on the board as the built-in engine searches it.
+    EnginePosition PositionNow() const;
     // Read once per search: a change applies from the next one.
     int SearchDepth() const { return FSearchDepth; }
     void SetSearchDepth(int value);
@@ -94,6 +96,12 @@ public:
     void PlayOn(bool userPlaysWhite);
     void LeaveBothSidesToUser();
     bool UserPlaysWhite() const { return FUserPlaysWhite; }
+    // The game ends by what its players did rather than by its position (a resignation, a draw
+    // agreed or claimed, or the seventy-five-move rule, which the board itself does not apply):
+    // no side moves any more, until a take-back, another game or another position lets it
+    // go on; looking back through the record does not.
+    void EndGame();
+    bool Ended() const { return FEnded; }
     // A take-back reaches an earlier position with the user to move.
     bool CanTakeBack() const;
     void TakeBack();
@@ -108,7 +116,6 @@ private:
     void SeatUser(bool white);
     void LetEngineLookAgain();
     EngineTurn TurnNow() const;
-    EnginePosition PositionNow() const;
     bool EngineMoveFound(EngineMove move, const EnginePosition& searched);
     void EngineTurnEnded(bool goOn);
     void AskCustomEngine();
@@ -130,4 +137,5 @@ private:
     int FSearchDepth = 1;
     bool FBeginner = false;
     bool FUserPlaysWhite = true;
+    bool FEnded = false;
 };

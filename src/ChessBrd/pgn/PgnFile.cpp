@@ -12,6 +12,16 @@
 
 namespace {
 
+std::string TooLargeProblem() {
+    return "the file is larger than " + std::to_string(PgnFileLimit / (1024 * 1024)) +
+           " MB, too large for a game";
+}
+
+std::string NotPgnProblem() {
+    return "the file is not a PGN text";
+}
+
+// PGN is text: a control character other than the white space ones means some other file.
 bool LooksLikeText(const std::string& contents) {
     return FirstControlCharacter(contents) == std::string_view::npos;
 }
@@ -195,8 +205,7 @@ std::optional<std::string> ReadPgnText(const std::string& path, std::string& err
         return std::nullopt;
     }
     if (size > PgnFileLimit) {
-        error = "the file is larger than " + std::to_string(PgnFileLimit / (1024 * 1024)) +
-                " MB, too large for a game";
+        error = TooLargeProblem();
         return std::nullopt;
     }
     std::string contents;
@@ -210,7 +219,7 @@ std::optional<std::string> ReadPgnText(const std::string& path, std::string& err
         return std::nullopt;
     }
     if (!LooksLikeText(contents)) {
-        error = "the file is not a PGN text";
+        error = NotPgnProblem();
         return std::nullopt;
     }
     return contents;
@@ -277,12 +286,28 @@ std::optional<PgnFileGames> ReadPgnFileGames(const std::string& path, std::strin
     const std::optional<std::string> contents = ReadPgnText(path, error);
     if (!contents)
         return std::nullopt;
-    std::vector<PgnGameText> games = SplitPgnGames(*contents);
+    return PgnTextGames(*contents, error);
+}
+
+std::optional<PgnFileGames> PgnTextGames(const std::string& contents, std::string& error) {
+    std::vector<PgnGameText> games = SplitPgnGames(contents);
     if (games.empty()) {
         error = "the file holds no game";
         return std::nullopt;
     }
-    return PgnFileGames{std::move(games), StampOf(*contents)};
+    return PgnFileGames{std::move(games), StampOf(contents)};
+}
+
+std::optional<PgnFileGames> PastedPgnGames(const std::string& text, std::string& error) {
+    if (text.size() > PgnFileLimit) {
+        error = TooLargeProblem();
+        return std::nullopt;
+    }
+    if (!LooksLikeText(text)) {
+        error = NotPgnProblem();
+        return std::nullopt;
+    }
+    return PgnTextGames(text, error);
 }
 
 bool ReplaceGameInFile(PgnGameSource& source, const std::string& gameText, std::string& error) {

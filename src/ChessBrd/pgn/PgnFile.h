@@ -49,6 +49,12 @@ std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std
 // The same with the file's stamp.
 std::optional<PgnFileGames> ReadPgnFileGames(const std::string& path, std::string& error);
 
+// The games of a text read whole, as those of a file.
+std::optional<PgnFileGames> PgnTextGames(const std::string& contents, std::string& error);
+// A text that did not come from a file (the clipboard's): refused as a file would be when it is
+// too large or not a text.
+std::optional<PgnFileGames> PastedPgnGames(const std::string& text, std::string& error);
+
 // Puts the game's text in the place of the game it was read as, in the line ends of that game,
 // and keeps every other byte of the file; saved as SaveTextFile saves. Refused, with the
 // reason in error, when the file changed since it was read. On success the source tells where

@@ -171,6 +171,16 @@ std::vector<PgnTag> KeptTags(const PgnKeptGame& kept, const std::string& result)
     return tags;
 }
 
+// The Termination tag in its place among the tags, or after them.
+void SetTermination(std::vector<PgnTag>& tags, const std::string& termination) {
+    const auto found = std::find_if(tags.begin(), tags.end(),
+                                    [](const PgnTag& tag) { return tag.Name == "Termination"; });
+    if (found != tags.end())
+        found->Value = termination;
+    else
+        tags.push_back({"Termination", termination});
+}
+
 // A comment to the line's end ends its line.
 std::string WrapTokens(const std::vector<std::string>& tokens) {
     std::string text;
@@ -287,11 +297,15 @@ std::size_t MovesAsRead(const std::vector<Move>& moves, const PgnKeptGame& kept)
 
 } // namespace
 
-std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
-    const std::string result = PgnResult(game);
+std::string WritePgnGame(const TChessGame& game, const PgnHeader& header,
+                         const std::optional<PgnGameEnd>& end) {
+    const std::string result = end ? end->Result : PgnResult(game);
     const FirstPosition first = FirstPositionOf(game);
-    return WriteGame(first, HeaderTags(header, result),
-                     MoveTokens(game, first, RecordedMoves(game, first), {}, {}), result);
+    std::vector<PgnTag> tags = HeaderTags(header, result);
+    if (end)
+        SetTermination(tags, end->Termination);
+    return WriteGame(first, tags, MoveTokens(game, first, RecordedMoves(game, first), {}, {}),
+                     result);
 }
 
 PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
@@ -302,13 +316,17 @@ PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed) {
     return kept;
 }
 
-std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept) {
+std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept,
+                         const std::optional<PgnGameEnd>& end) {
     const FirstPosition first = FirstPositionOf(game);
     const std::vector<Move> moves = RecordedMoves(game, first);
     const std::size_t asRead = MovesAsRead(moves, kept);
     const bool gameAsRead = asRead == moves.size() && asRead == kept.Moves.size();
-    const std::string result = gameAsRead ? kept.Result : PgnResult(game);
+    const std::string result = end ? end->Result : gameAsRead ? kept.Result : PgnResult(game);
+    std::vector<PgnTag> tags = KeptTags(kept, result);
+    if (end)
+        SetTermination(tags, end->Termination);
     return WriteGame(
-        first, KeptTags(kept, result),
+        first, tags,
         MoveTokens(game, first, moves, kept.Comments, std::span(kept.Moves).first(asRead)), result);
 }

@@ -25,6 +25,13 @@ struct PgnHeader {
     std::vector<PgnTag> More = {}; // written after the roster, in their order
 };
 
+// How a game ended other than by its position alone (a resignation, a draw agreed or claimed):
+// its result and the value of its Termination tag.
+struct PgnGameEnd {
+    std::string Result;
+    std::string Termination;
+};
+
 struct PgnAnnotatedMove {
     ::Move Move;
     std::vector<int> Nags;
@@ -57,13 +64,17 @@ std::string PgnResult(const TChessGame& game);
 // the rules alone do not allow it there, or the entry was never written.
 std::string RecordedMoveSan(const TChessGame& game, Ply ply);
 
-// The game from its first position to the position on show.
-std::string WritePgnGame(const TChessGame& game, const PgnHeader& header);
+// The game from its first position to the position on show; with an end, that result and its
+// Termination tag after the roster's.
+std::string WritePgnGame(const TChessGame& game, const PgnHeader& header,
+                         const std::optional<PgnGameEnd>& end = std::nullopt);
 
 // The text's tags, result and annotations with the moves of the game it was replayed to.
 PgnKeptGame KeptGameOf(const PgnGameText& text, const TChessGame& replayed);
 
 // A game that was read, with its tags in their order and its annotations at their moves as
 // long as its moves are the ones read. Its result is the one read while the game is the one
-// read, else the position's: a game played on is another game. Variations are not kept.
-std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept);
+// read, else the position's: a game played on is another game. Variations are not kept. With an
+// end, that result, and its Termination tag in place of the one read or after the others.
+std::string WritePgnGame(const TChessGame& game, const PgnKeptGame& kept,
+                         const std::optional<PgnGameEnd>& end = std::nullopt);

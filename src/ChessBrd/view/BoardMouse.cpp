@@ -49,7 +49,8 @@ void TBoardMouse::DragOver(TObject* source, int x, int y, bool& accept) {
 }
 
 bool TBoardMouse::DropAllowed(Square from, Square to) const {
-    return !Arbiter.Thinking() && (to == from || Arbiter.Game().IsLegalMove(from, to));
+    return !Arbiter.Thinking() && !Arbiter.Ended() &&
+           (to == from || Arbiter.Game().IsLegalMove(from, to));
 }
 
 Square TBoardMouse::HeldSquare() const {
@@ -118,11 +119,12 @@ void TBoardMouse::ClickedAt(int x, int y) {
         Mark(square);
 }
 
-// Only a piece of the side to move, when that side is the user's and has a move.
+// Only a piece of the side to move, when that side is the user's and has a move, in a game
+// that goes on.
 bool TBoardMouse::CanMark(Square square) const {
     const TChessGame& game = Arbiter.Game();
     return square != None && game.ColorOfPiece(square) == (game.WhiteToMove() ? 1 : 0) &&
-           !Arbiter.ComputerToMove() && game.HasLegalMove();
+           !Arbiter.ComputerToMove() && !Arbiter.Ended() && game.HasLegalMove();
 }
 
 void TBoardMouse::Mark(Square square) {
