@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/DragControl.h"
+#include "platform/PictureMemory.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,6 +64,7 @@ private:
     // full repaint, as the picture until then is the old one stretched.
     void MatchSurface();
 
+    TPictureMemory Memory;
     QImage Picture;
     TCanvas FCanvas{Picture, [this](const QRect& area) { update(area); }};
     bool Loading = false;
