@@ -30,7 +30,7 @@ void TGraphicControl::paintEvent(QPaintEvent* event) {
     MatchSurface();
     if (PaintPending) {
         PaintPending = false;
-        Paint();
+        PaintWithinPaintRequest(event->region());
     }
     // Only what the window system asks for: a move's two squares, not the rectangle around them.
     const qreal ratio = Picture.devicePixelRatio();
@@ -38,6 +38,25 @@ void TGraphicControl::paintEvent(QPaintEvent* event) {
     for (const QRect& area : event->region())
         painter.drawImage(area, Picture,
                           QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+// What the full repaint draws inside the request's region is copied to the screen by this
+// request; asking again for it would copy the whole picture twice for every step of a resize.
+void TGraphicControl::PaintWithinPaintRequest(const QRegion& requested) {
+    ChangedWhilePainting = QRect();
+    PaintingForRequest = true;
+    Paint();
+    PaintingForRequest = false;
+    const QRegion unshown = QRegion(ChangedWhilePainting).subtracted(requested);
+    if (!unshown.isEmpty())
+        update(unshown);
+}
+
+void TGraphicControl::Changed(const QRect& area) {
+    if (PaintingForRequest)
+        ChangedWhilePainting |= area;
+    else
+        update(area);
 }
 
 // A new size is drawn at the next paint request, as a change of size asks for an ordinary
