@@ -2,26 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-// The old picture's rows where they still fit, black beyond them: what drawing the old picture
-// on a black one gives, without filling the part that is copied over at once.
-void CopyOntoBlack(const QImage& old, QImage& resized) {
-    const int width = std::min(old.width(), resized.width());
-    const int height = std::min(old.height(), resized.height());
-    for (int y = 0; y < resized.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(resized.scanLine(y));
-        const int kept = y < height ? width : 0;
-        if (kept > 0)
-            std::memcpy(row, old.constScanLine(y), std::size_t(kept) * sizeof(QRgb));
-        std::fill(row + kept, row + resized.width(), qRgb(0, 0, 0));
-    }
-}
-
-} // namespace
+#include <QScreen>
 
 TGraphicControl::TGraphicControl(QWidget* parent) : TDragControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,12 +30,33 @@ void TGraphicControl::paintEvent(QPaintEvent* event) {
     MatchSurface();
     if (PaintPending) {
         PaintPending = false;
-        Paint();
+        PaintWithinPaintRequest(event->region());
     }
-    const QRect area = event->rect();
+    // Only what the window system asks for: a move's two squares, not the rectangle around them.
     const qreal ratio = Picture.devicePixelRatio();
-    QPainter(this).drawImage(area, Picture,
-                             QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    QPainter painter(this);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, Picture,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+// What the full repaint draws inside the request's region is copied to the screen by this
+// request; asking again for it would copy the whole picture twice for every step of a resize.
+void TGraphicControl::PaintWithinPaintRequest(const QRegion& requested) {
+    ChangedWhilePainting = QRect();
+    PaintingForRequest = true;
+    Paint();
+    PaintingForRequest = false;
+    const QRegion unshown = QRegion(ChangedWhilePainting).subtracted(requested);
+    if (!unshown.isEmpty())
+        update(unshown);
+}
+
+void TGraphicControl::Changed(const QRect& area) {
+    if (PaintingForRequest)
+        ChangedWhilePainting |= area;
+    else
+        update(area);
 }
 
 // A new size is drawn at the next paint request, as a change of size asks for an ordinary
@@ -75,13 +77,6 @@ void TGraphicControl::MatchSurface() {
         PaintPending = true;
         update();
     }
-    QImage resized(pixels, QImage::Format_RGB32);
-    resized.setDevicePixelRatio(ratio);
-    if (Picture.format() == QImage::Format_RGB32 && Picture.devicePixelRatio() == ratio) {
-        CopyOntoBlack(Picture, resized);
-    } else {
-        resized.fill(Qt::black);
-        QPainter(&resized).drawImage(0, 0, Picture);
-    }
-    Picture = std::move(resized);
+    const QSize screenPixels = (QSizeF(screen()->size()) * ratio).toSize();
+    Picture = Memory.Resized(Picture, pixels, ratio, screenPixels);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/DragControl.h"
+#include "platform/PictureMemory.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,9 +64,16 @@ private:
     // full repaint, as the picture until then is the old one stretched.
     void MatchSurface();
 
+    void PaintWithinPaintRequest(const QRegion& requested);
+    // Brings an area the canvas drew on to the screen.
+    void Changed(const QRect& area);
+
+    TPictureMemory Memory;
     QImage Picture;
-    TCanvas FCanvas{Picture, [this](const QRect& area) { update(area); }};
+    TCanvas FCanvas{Picture, [this](const QRect& area) { Changed(area); }};
     bool Loading = false;
     bool Designing = false;
     bool PaintPending = true;
+    bool PaintingForRequest = false;
+    QRect ChangedWhilePainting;
 };
