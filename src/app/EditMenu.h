@@ -6,13 +6,20 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class TGameArbiter;
 class TGameDocument;
 
 class TEditMenu {
 public:
+    struct TItems {
+        QAction* CopyFen;
+        QAction* CopyPgn;
+        QAction* Paste;
+    };
+
     // The game's text as it is saved, and whether the game on show may be left for another.
-    TEditMenu(const TGameArbiter& arbiter, TGameDocument& document,
+    TEditMenu(const TItems& items, const TGameArbiter& arbiter, TGameDocument& document,
               std::function<std::string()> gameText, std::function<bool()> mayLeaveGame);
 
     void CopyFen();

@@ -20,7 +20,13 @@ const char DrawResult[] = "1/2-1/2";
 TGameEnding::TGameEnding(QWidget& window, const TItems& items, TGameArbiter& arbiter,
                          TStatusPanels& panels, std::function<bool()> ownEngineJudges)
     : Window(window), Items(items), Arbiter(arbiter), Panels(panels),
-      OwnEngineJudges(std::move(ownEngineJudges)) {}
+      OwnEngineJudges(std::move(ownEngineJudges)) {
+    QObject::connect(Items.Resign, &QAction::triggered, Items.Resign, [this] { Resign(); });
+    QObject::connect(Items.OfferDraw, &QAction::triggered, Items.OfferDraw,
+                     [this] { OfferDraw(); });
+    QObject::connect(Items.ClaimDraw, &QAction::triggered, Items.ClaimDraw,
+                     [this] { ClaimDraw(); });
+}
 
 void TGameEnding::OfferItems() {
     const bool goesOn = GoesOn();

@@ -48,6 +48,11 @@ std::string SavedGameText(const TChessGame& game, PgnKeptGame kept,
     return WritePgnGame(game, kept, end);
 }
 
+std::string SavedGameText(const TChessGame& game, const PgnKeptGame* opened,
+                          const PgnHeader& header, const std::optional<PgnGameEnd>& end) {
+    return opened ? SavedGameText(game, *opened, end) : SavedGameText(game, header, end);
+}
+
 std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem) {
     std::string reason;
     const auto games = ReadPgnFile(QFile::encodeName(path).toStdString(), reason);

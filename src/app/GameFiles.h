@@ -21,6 +21,9 @@ std::string SavedGameText(const TChessGame& game, PgnHeader header,
                           const std::optional<PgnGameEnd>& end);
 std::string SavedGameText(const TChessGame& game, PgnKeptGame kept,
                           const std::optional<PgnGameEnd>& end);
+// An opened game with what its file said of it, else one played here under this header.
+std::string SavedGameText(const TChessGame& game, const PgnKeptGame* opened,
+                          const PgnHeader& header, const std::optional<PgnGameEnd>& end);
 
 // The first game of a PGN file, replayed by the rules; nothing, with the reason (and the line
 // where a move breaks the rules) in problem, when it cannot be read.

@@ -6,7 +6,11 @@
 #include <QAction>
 
 TGameNavigation::TGameNavigation(const TItems& items, TGameArbiter& arbiter, TStatusPanels& panels)
-    : Items(items), Arbiter(arbiter), Panels(panels) {}
+    : Items(items), Arbiter(arbiter), Panels(panels) {
+    QObject::connect(Items.MoveForward, &QAction::triggered, Items.MoveForward,
+                     [this] { Replay(); });
+    QObject::connect(Items.MoveNow, &QAction::triggered, Items.MoveNow, [this] { MoveNow(); });
+}
 
 void TGameNavigation::OfferSteps() {
     Items.MoveNow->setEnabled(Arbiter.Thinking());

@@ -2,6 +2,8 @@
 
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "GameDocument.h"
+#include "GameKeeper.h"
+#include "GameNavigation.h"
 #include "Settings.h"
 #include "StatusPanels.h"
 
@@ -32,6 +34,13 @@ void TGameSeats::LeaveGame(bool nextWhiteToMove) {
     Arbiter.LeaveBothSidesToUser();
     GameLeft();
     Panels.ShowGameGoingOn(nextWhiteToMove);
+}
+
+void TGameSeats::ShowKeptGame(TKeptGame kept, TGameNavigation& navigation) {
+    Document.Resume(std::move(kept.Opened), kept.SaveTo);
+    ShowGame(kept.Game, Choices.UserPlaysWhite);
+    if (kept.Shown != kept.Game.LastPly())
+        navigation.ShowPosition(MoveOfPly(kept.Shown), WhiteOfPly(kept.Shown));
 }
 
 void TGameSeats::PlayOn() {

@@ -9,6 +9,8 @@
 class TChessGame;
 class TGameArbiter;
 class TGameDocument;
+class TGameNavigation;
+struct TKeptGame;
 class TSettings;
 class TStatusPanels;
 
@@ -23,6 +25,8 @@ public:
     // The panels of a game going on, as before its last move: showing it announces how that
     // move left the game, as it did when it was played.
     void ShowGame(const TChessGame& game, bool userPlaysWhite);
+    // The game as the last run left it: at the position it showed, with the file it came from.
+    void ShowKeptGame(TKeptGame kept, TGameNavigation& navigation);
     // The position on the board goes on as a game: the user plays the side to move.
     void PlayOn();
 

@@ -2,6 +2,8 @@
 
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "GameDocument.h"
+#include "StatusPanels.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,9 +16,12 @@ const QEvent::Type KeepEvent = QEvent::Type(QEvent::registerEventType());
 } // namespace
 
 TKeptGamePart::TKeptGamePart(const TChessBrd& board, std::unique_ptr<TGameKeeper> keeper,
-                             TWindow window, QObject* parent)
-    : QObject(parent), Board(board), Keeper(std::move(keeper)), Window(std::move(window)) {
+                             TGameDocument& document, TStatusPanels& panels,
+                             std::function<std::string(const TChessGame&)> gameText)
+    : Board(board), Keeper(std::move(keeper)), Document(document), Panels(panels),
+      GameText(std::move(gameText)) {
     connect(&Board, &TChessBrd::GameChanged, this, &TKeptGamePart::KeepSoon);
+    document.Saved = [this] { KeepSoon(); };
 }
 
 // Posted at a low priority, the request waits behind the events the window has queued, the
@@ -63,10 +68,10 @@ bool TKeptGamePart::Keep(std::string& problem) const {
     const TChessGame& game = Board.Arbiter().Game();
     const Ply shown = game.ShownPly();
     if (shown == game.LastPly())
-        return Keeper->Keep(Window.GameText(game), shown, Window.Origin(), problem);
+        return Keeper->Keep(GameText(game), shown, Document.Origin(), problem);
     TChessGame whole = game;
     whole.GoToPly(whole.LastPly());
-    return Keeper->Keep(Window.GameText(whole), shown, Window.Origin(), problem);
+    return Keeper->Keep(GameText(whole), shown, Document.Origin(), problem);
 }
 
 // Told once, at a moment the user looks at the board: while the computer is to move, its
@@ -76,10 +81,10 @@ void TKeptGamePart::Failed(const std::string& problem) {
     if (!Notice.isEmpty() || Board.Arbiter().ComputerToMove())
         return;
     Notice = QString("Game not kept: %1").arg(QString::fromStdString(problem));
-    Window.ShowNotice(Notice);
+    Panels.ShowNotice(Notice);
 }
 
 void TKeptGamePart::Recovered() {
     if (!Notice.isEmpty())
-        Window.WithdrawNotice(std::exchange(Notice, QString()));
+        Panels.WithdrawNotice(std::exchange(Notice, QString()));
 }

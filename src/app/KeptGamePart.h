@@ -16,23 +16,18 @@
 
 class TChessBrd;
 class TChessGame;
+class TGameDocument;
+class TStatusPanels;
 
 class TKeptGamePart : public QObject {
     Q_OBJECT
 
 public:
-    // What the part asks of the window.
-    struct TWindow {
-        // The game as Save Game writes it.
-        std::function<std::string(const TChessGame&)> GameText;
-        std::function<TGameOrigin()> Origin;
-        // A message in the message panel, and its end while it still shows.
-        std::function<void(const QString&)> ShowNotice;
-        std::function<void(const QString&)> WithdrawNotice;
-    };
-
-    TKeptGamePart(const TChessBrd& board, std::unique_ptr<TGameKeeper> keeper, TWindow window,
-                  QObject* parent = nullptr);
+    // gameText: the game as Save Game writes it. The document says where the game came from,
+    // and a save tells the kept game its new file; the panels tell a failure to keep it.
+    TKeptGamePart(const TChessBrd& board, std::unique_ptr<TGameKeeper> keeper,
+                  TGameDocument& document, TStatusPanels& panels,
+                  std::function<std::string(const TChessGame&)> gameText);
 
     // The game the last run left; nothing when there is none.
     std::optional<TKeptGame> Restore() const { return Keeper->Restore(); }
@@ -52,7 +47,9 @@ private:
 
     const TChessBrd& Board;
     std::unique_ptr<TGameKeeper> Keeper;
-    TWindow Window;
+    const TGameDocument& Document;
+    TStatusPanels& Panels;
+    std::function<std::string(const TChessGame&)> GameText;
     // A change not kept yet, and whether a request to keep it is on its way.
     bool Pending = false;
     bool Queued = false;

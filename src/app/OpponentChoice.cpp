@@ -22,6 +22,8 @@ TOpponentChoice::TOpponentChoice(QWidget& window, const TMenu& menu, TChessBrd& 
     Engines->addAction(Items.OwnEngine);
     connect(Engines, &QActionGroup::triggered, this,
             [this](QAction* item) { Choose(item->data().toString()); });
+    connect(Items.AddEngine, &QAction::triggered, this, &TOpponentChoice::AskToAdd);
+    connect(Items.RemoveEngine, &QAction::triggered, this, &TOpponentChoice::AskToRemove);
     BuildMenu();
 }
 

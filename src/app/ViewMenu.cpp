@@ -4,15 +4,21 @@
 #include "MoveList.h"
 #include "Settings.h"
 
+#include <QAction>
 #include <QVBoxLayout>
 #include <utility>
 
 // The list holds the keyboard's focus from the start: the board takes none, so the list's keys
 // work while the user plays on the board.
-TViewMenu::TViewMenu(TChessBrd& board, QWidget& moveListArea, TSettings& choices,
-                     std::function<void()> keepChoices)
+TViewMenu::TViewMenu(const TItems& items, TChessBrd& board, QWidget& moveListArea,
+                     TSettings& choices, std::function<void()> keepChoices)
     : Board(board), MoveListArea(moveListArea), Moves(new TMoveList(board, &moveListArea)),
       Choices(choices), KeepChoices(std::move(keepChoices)) {
+    QObject::connect(items.ShowLegalMoves, &QAction::toggled, Moves,
+                     [this](bool shown) { ShowLegalMoves(shown); });
+    QObject::connect(items.MoveList, &QAction::toggled, Moves,
+                     [this](bool shown) { ShowMoveList(shown); });
+    QObject::connect(items.FlipBoard, &QAction::triggered, Moves, [this] { FlipBoard(); });
     auto* column = new QVBoxLayout(&MoveListArea);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(Moves);

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAction;
 class QWidget;
 class TChessBrd;
 class TMoveList;
@@ -12,8 +13,14 @@ class TSettings;
 
 class TViewMenu {
 public:
+    struct TItems {
+        QAction* ShowLegalMoves;
+        QAction* MoveList;
+        QAction* FlipBoard;
+    };
+
     // The move list takes its place in the area given.
-    TViewMenu(TChessBrd& board, QWidget& moveListArea, TSettings& choices,
+    TViewMenu(const TItems& items, TChessBrd& board, QWidget& moveListArea, TSettings& choices,
               std::function<void()> keepChoices);
 
     TMoveList& MoveList() { return *Moves; }

@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "Banner.h"
 #include "BoardSettings.h"
 #include "ChessBrd/openings/OpeningBook.h"
 #include "ChessBrd/pgn/PgnGame.h"
@@ -14,6 +15,7 @@
 #include "GameSeats.h"
 #include "LevelChoice.h"
 #include "Maker.h"
+#include "MenuShortcut.h"
 #include "MoveAnnouncements.h"
 #include "MoveList.h"
 #include "OpeningLabel.h"
@@ -28,10 +30,8 @@
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMimeData>
 #include <QSettings>
 #include <QTimer>
 #include <cstdlib>
@@ -40,8 +40,7 @@
 TFMain::TFMain(QWidget* parent) : QMainWindow(parent), Layout(std::make_unique<Ui::TFMain>()) {
     Q_INIT_RESOURCE(Kortalo);
     Layout->setupUi(this);
-    ShowLogoForScreen();
-    setAcceptDrops(true);
+    new TBanner(*this, *Layout->Image1);
     OuterSize = size();
     setFont(FormFont());
     ApplyStoredBoardSettings(*Layout->ChessBrd1);
@@ -88,12 +87,16 @@ void TFMain::CreateParts() {
     Ending = std::make_unique<TGameEnding>(
         *this, TGameEnding::TItems{Layout->Resign1, Layout->OfferDraw1, Layout->ClaimDraw1},
         arbiter, *Panels, [this] { return !Opponents->RivalSeated(); });
-    Edit = std::make_unique<TEditMenu>(arbiter, *Document, gameText,
-                                       [this] { return Unsaved->MayLeave(); });
+    Edit = std::make_unique<TEditMenu>(
+        TEditMenu::TItems{Layout->CopyFen1, Layout->CopyPgn1, Layout->Paste1}, arbiter, *Document,
+        gameText, [this] { return Unsaved->MayLeave(); });
     ThinkingShown = std::make_unique<TThinkingDisplay>(board, *Layout->ThinkingBar);
-    View = std::make_unique<TViewMenu>(board, *Layout->MoveListArea, Choices, keepChoices);
+    View = std::make_unique<TViewMenu>(
+        TViewMenu::TItems{Layout->ShowLegalMoves1, Layout->MoveList1, Layout->FlipBoard1}, board,
+        *Layout->MoveListArea, Choices, keepChoices);
     Layout->MoveListArea->layout()->addWidget(
         new TOpeningLabel(board, TOpeningBook::Builtin(), Layout->MoveListArea));
+    new TFileDrop(*this, [this](const QString& path) { OpenGameUnlessKept(path); });
 }
 
 void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeeper> keeper) {
@@ -103,26 +106,14 @@ void TFMain::Resume(std::unique_ptr<QSettings> store, std::unique_ptr<TGameKeepe
     Levels->SelectSetting(Choices.SearchDepth);
     Layout->ShowLegalMoves1->setChecked(Choices.ShowLegalMoves);
     Layout->MoveList1->setChecked(Choices.MoveListShown);
-    KeptGame = std::make_unique<TKeptGamePart>(
-        *Layout->ChessBrd1, std::move(keeper),
-        TKeptGamePart::TWindow{[this](const TChessGame& game) { return GameText(game); },
-                               [this] { return Document->Origin(); },
-                               [this](const QString& notice) { Panels->ShowNotice(notice); },
-                               [this](const QString& notice) { Panels->WithdrawNotice(notice); }});
-    Document->Saved = [this] { KeptGame->KeepSoon(); };
+    KeptGame =
+        std::make_unique<TKeptGamePart>(*Layout->ChessBrd1, std::move(keeper), *Document, *Panels,
+                                        [this](const TChessGame& game) { return GameText(game); });
     Ending->Concluded = [this] { KeptGame->KeepSoon(); };
     if (std::optional<TKeptGame> kept = KeptGame->Restore())
-        ShowKeptGame(std::move(*kept));
+        Seats->ShowKeptGame(std::move(*kept), *Navigation);
     else
         Seats->StartGame(Choices.UserPlaysWhite);
-}
-
-// The game as the last run left it: at the position it showed, with the file it came from.
-void TFMain::ShowKeptGame(TKeptGame kept) {
-    Document->Resume(std::move(kept.Opened), kept.SaveTo);
-    Seats->ShowGame(kept.Game, Choices.UserPlaysWhite);
-    if (kept.Shown != kept.Game.LastPly())
-        Navigation->ShowPosition(MoveOfPly(kept.Shown), WhiteOfPly(kept.Shown));
 }
 
 // A window that runs without a store keeps nothing.
@@ -134,94 +125,66 @@ void TFMain::SaveSettings() {
 // The game as Save Game writes it and as it is kept between runs: a game that was opened with
 // what its file said of it, and one that a player ended with how it ended.
 std::string TFMain::GameText(const TChessGame& game) const {
-    const PgnKeptGame* opened = Document->Opened();
-    const std::optional<PgnGameEnd>& end = Ending->End();
-    return opened ? SavedGameText(game, *opened, end)
-                  : SavedGameText(game,
-                                  SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(),
-                                                  Opponents->ComputerName()),
-                                  end);
+    return SavedGameText(
+        game, Document->Opened(),
+        SavedGameHeader(Layout->ChessBrd1->Arbiter().UserPlaysWhite(), Opponents->ComputerName()),
+        Ending->End());
 }
 
 // The panels learn of a move once it is complete.
 void TFMain::ConnectBoardEvents() {
     TChessBrd* board = Layout->ChessBrd1;
+    const auto handle = [this](auto& event, auto handler) {
+        Announcements->Handle(event, std::bind_front(handler, this));
+    };
     Announcements->HandleMoves(std::bind_front(&TFMain::ChessBrd1LegalMove, this));
-    Announcements->Handle(board->OnCheck, std::bind_front(&TFMain::ChessBrd1Check, this));
-    Announcements->Handle(board->OnMate, std::bind_front(&TFMain::ChessBrd1Mate, this));
-    Announcements->Handle(board->OnStaleMate, std::bind_front(&TFMain::ChessBrd1StaleMate, this));
-    Announcements->Handle(board->OnIllegalMove,
-                          std::bind_front(&TFMain::ChessBrd1IllegalMove, this));
-    Announcements->Handle(board->OnNoMatingMaterial,
-                          std::bind_front(&TFMain::ChessBrd1NoMatingMaterial, this));
-    Announcements->Handle(board->OnThreefoldPosition,
-                          std::bind_front(&TFMain::ChessBrd1ThreefoldPosition, this));
-    Announcements->Handle(board->OnCalculationFailed,
-                          std::bind_front(&TFMain::ChessBrd1CalculationFailed, this));
+    handle(board->OnCheck, &TFMain::ChessBrd1Check);
+    handle(board->OnMate, &TFMain::ChessBrd1Mate);
+    Announcements->Handle(board->OnStaleMate,
+                          [this](TObject*, Square, Square) { Panels->StaleMate(); });
+    handle(board->OnIllegalMove, &TFMain::ChessBrd1IllegalMove);
+    handle(board->OnNoMatingMaterial, &TFMain::ChessBrd1NoMatingMaterial);
+    handle(board->OnThreefoldPosition, &TFMain::ChessBrd1ThreefoldPosition);
+    handle(board->OnCalculationFailed, &TFMain::ChessBrd1CalculationFailed);
 }
 
+// The window's named handlers take the first commands; the later ones go straight to the parts.
 void TFMain::ConnectCommands() {
     connect(Layout->Game1, &QMenu::aboutToShow, this, &TFMain::Game1Click);
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
-    connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
-    connect(Layout->MoveForward1, &QAction::triggered, this, &TFMain::MoveForward1Click);
-    connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
-    connect(Layout->Resign1, &QAction::triggered, this, &TFMain::Resign1Click);
-    connect(Layout->OfferDraw1, &QAction::triggered, this, &TFMain::OfferDraw1Click);
-    connect(Layout->ClaimDraw1, &QAction::triggered, this, &TFMain::ClaimDraw1Click);
-    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, [this] { Ending->GameChanged(); });
-    connect(Layout->OpenGame1, &QAction::triggered, this, &TFMain::OpenGame1Click);
-    connect(Layout->SaveGame1, &QAction::triggered, this, &TFMain::SaveGame1Click);
-    connect(Layout->SaveGameAs1, &QAction::triggered, this, &TFMain::SaveGameAs1Click);
-    connect(Layout->CopyFen1, &QAction::triggered, this, &TFMain::CopyFen1Click);
-    connect(Layout->CopyPgn1, &QAction::triggered, this, &TFMain::CopyPgn1Click);
-    connect(Layout->Paste1, &QAction::triggered, this, &TFMain::Paste1Click);
     connect(Layout->Exit1, &QAction::triggered, this, &TFMain::Exit1Click);
-    connect(Layout->Beginner1, &QAction::triggered, this, &TFMain::Beginner1Click);
     connect(Layout->VeryEasy1, &QAction::triggered, this, &TFMain::VeryEasy1Click);
     connect(Layout->Easy1, &QAction::triggered, this, &TFMain::Easy1Click);
     connect(Layout->Medium1, &QAction::triggered, this, &TFMain::Medium1Click);
     connect(Layout->Difficult1, &QAction::triggered, this, &TFMain::Difficult1Click);
     connect(Layout->VeryDifficult1, &QAction::triggered, this, &TFMain::VeryDifficult1Click);
-    connect(Levels.get(), &TLevelChoice::Chosen, Opponents.get(), &TOpponentChoice::Seat);
-    connect(Layout->AddEngine1, &QAction::triggered, this, &TFMain::AddEngine1Click);
-    connect(Layout->RemoveEngine1, &QAction::triggered, this, &TFMain::RemoveEngine1Click);
     connect(Layout->QuickHelp1, &QAction::triggered, this, &TFMain::QuickHelp1Click);
     connect(Layout->About1, &QAction::triggered, this, &TFMain::About1Click);
-    connect(Layout->ShowLegalMoves1, &QAction::toggled, this, &TFMain::ShowLegalMoves1Click);
-    connect(Layout->MoveList1, &QAction::toggled, this, &TFMain::MoveList1Click);
-    connect(Layout->FlipBoard1, &QAction::triggered, this, &TFMain::FlipBoard1Click);
-    connect(&View->MoveList(), &TMoveList::PositionChosen, this,
-            [this](int move, bool white) { Navigation->ShowPosition(move, white); });
     connect(Layout->Label2, &TClickLabel::Clicked, this, &TFMain::Medium1Click);
     for (TClickLabel* link : {Layout->Panel3, Layout->Image1, Layout->Label3})
         connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
-}
-
-// The banner's logo as sharp as the screen's device pixel ratio allows: the @2x picture has two
-// of its pixels to each of the window's.
-void TFMain::ShowLogoForScreen() {
-    Layout->Image1->setPixmap(
-        QPixmap(devicePixelRatio() > 1 ? ":/app/logo@2x.png" : ":/app/logo.png"));
+    const std::pair<QAction*, std::function<void()>> partCommands[] = {
+        {Layout->NewGameAsBlack1, [this] { StartGameUnlessKept(false); }},
+        {Layout->OpenGame1, [this] { OpenGameUnlessKept(QString()); }},
+        {Layout->SaveGame1, [this] { Document->Save(); }},
+        {Layout->SaveGameAs1, [this] { Document->AskToSaveAs(); }},
+        {Layout->Beginner1, [this] { Levels->Select(0); }}};
+    for (const auto& [item, command] : partCommands)
+        connect(item, &QAction::triggered, this, command);
+    connect(Levels.get(), &TLevelChoice::Chosen, Opponents.get(), &TOpponentChoice::Seat);
+    connect(Layout->ChessBrd1, &TChessBrd::GameChanged, this, [this] { Ending->GameChanged(); });
+    connect(&View->MoveList(), &TMoveList::PositionChosen, this,
+            [this](int move, bool white) { Navigation->ShowPosition(move, white); });
 }
 
 // A Game shortcut acts only after the menu's own enabling has run, as opening the menu would.
-// A window moved to a screen of another device pixel ratio takes the logo for it.
 bool TFMain::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal)
-        ShowLogoForScreen();
     if (event->type() == QEvent::ShortcutOverride &&
-        IsGameShortcut(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
+        MenuHasShortcut(*Layout->Game1,
+                        QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination())))
         Game1Click();
     return QMainWindow::event(event);
-}
-
-bool TFMain::IsGameShortcut(const QKeySequence& keys) const {
-    for (const QAction* item : Layout->Game1->actions())
-        if (!item->shortcut().isEmpty() && item->shortcut() == keys)
-            return true;
-    return false;
 }
 
 // Only the first activation counts: a closing modal dialog hands the focus back without it.
@@ -237,20 +200,6 @@ void TFMain::changeEvent(QEvent* event) {
 void TFMain::closeEvent(QCloseEvent* event) {
     event->accept();
     FormClose();
-}
-
-// A PGN file dragged from a file manager opens as Open Game opens it.
-void TFMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedPgnFile(*event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TFMain::dropEvent(QDropEvent* event) {
-    if (const QString path = DroppedPgnFile(*event->mimeData()); !path.isEmpty()) {
-        event->acceptProposedAction();
-        if (Unsaved->MayLeave())
-            OpenGameFile(path);
-    }
 }
 
 void TFMain::FormCreate() {
@@ -307,70 +256,31 @@ void TFMain::Game1Click() {
 }
 
 void TFMain::NewGame1Click() {
-    if (Unsaved->MayLeave())
-        Seats->StartGame(true);
+    StartGameUnlessKept(true);
 }
 
-void TFMain::NewGameAsBlack1Click() {
+// A game with moves not saved is left only when the user says so.
+void TFMain::StartGameUnlessKept(bool userPlaysWhite) {
     if (Unsaved->MayLeave())
-        Seats->StartGame(false);
+        Seats->StartGame(userPlaysWhite);
+}
+
+// The file named, or one the user picks when none is.
+void TFMain::OpenGameUnlessKept(const QString& path) {
+    if (!Unsaved->MayLeave())
+        return;
+    if (path.isEmpty())
+        Document->AskToOpen();
+    else
+        Document->Open(path);
 }
 
 void TFMain::MoveBack1Click() {
     Navigation->TakeBack();
 }
 
-void TFMain::MoveForward1Click() {
-    Navigation->Replay();
-}
-
-void TFMain::MoveNow1Click() {
-    Navigation->MoveNow();
-}
-
-void TFMain::Resign1Click() {
-    Ending->Resign();
-}
-
-void TFMain::OfferDraw1Click() {
-    Ending->OfferDraw();
-}
-
-void TFMain::ClaimDraw1Click() {
-    Ending->ClaimDraw();
-}
-
-void TFMain::OpenGame1Click() {
-    if (Unsaved->MayLeave())
-        Document->AskToOpen();
-}
-
-void TFMain::SaveGame1Click() {
-    Document->Save();
-}
-
-void TFMain::SaveGameAs1Click() {
-    Document->AskToSaveAs();
-}
-
-void TFMain::CopyFen1Click() {
-    Edit->CopyFen();
-}
-
-void TFMain::CopyPgn1Click() {
-    Edit->CopyPgn();
-}
-
-void TFMain::Paste1Click() {
-    Edit->Paste();
-}
-
 void TFMain::Exit1Click() {
     close();
-}
-
-void TFMain::Beginner1Click() {
-    Levels->Select(0);
 }
 
 void TFMain::VeryEasy1Click() {
@@ -393,14 +303,6 @@ void TFMain::VeryDifficult1Click() {
     Levels->Select(5);
 }
 
-void TFMain::AddEngine1Click() {
-    Opponents->AskToAdd();
-}
-
-void TFMain::RemoveEngine1Click() {
-    Opponents->AskToRemove();
-}
-
 void TFMain::QuickHelp1Click() {
     TFHelp dialog(this);
     dialog.exec();
@@ -411,20 +313,8 @@ void TFMain::About1Click() {
     dialog.exec();
 }
 
-void TFMain::ShowLegalMoves1Click(bool checked) {
-    View->ShowLegalMoves(checked);
-}
-
 void TFMain::Label3Click() {
     OpenMakerWebPage();
-}
-
-void TFMain::MoveList1Click(bool shown) {
-    View->ShowMoveList(shown);
-}
-
-void TFMain::FlipBoard1Click() {
-    View->FlipBoard();
 }
 
 // ---- The board's events ----
@@ -440,10 +330,6 @@ void TFMain::ChessBrd1Check(TObject*, Square, Square) {
 
 void TFMain::ChessBrd1Mate(TObject*, Square, Square) {
     Panels->Mate();
-}
-
-void TFMain::ChessBrd1StaleMate(TObject*, Square, Square) {
-    Panels->StaleMate();
 }
 
 void TFMain::ChessBrd1IllegalMove(TObject*, Square) {

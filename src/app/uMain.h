@@ -58,18 +58,13 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateParts();
     void ConnectBoardEvents();
     void ConnectCommands();
     void SaveSettings();
-    void ShowKeptGame(TKeptGame kept);
     std::string GameText(const TChessGame& game) const;
-    void ShowLogoForScreen();
-    bool IsGameShortcut(const QKeySequence& keys) const;
 
     void FormCreate();
     void FormActivate();
@@ -78,40 +73,23 @@ private:
     // ---- Menu commands ----
     void Game1Click();
     void NewGame1Click();
-    void NewGameAsBlack1Click();
+    void StartGameUnlessKept(bool userPlaysWhite);
+    void OpenGameUnlessKept(const QString& path);
     void MoveBack1Click();
-    void MoveForward1Click();
-    void MoveNow1Click();
-    void Resign1Click();
-    void OfferDraw1Click();
-    void ClaimDraw1Click();
-    void OpenGame1Click();
-    void SaveGame1Click();
-    void SaveGameAs1Click();
-    void CopyFen1Click();
-    void CopyPgn1Click();
-    void Paste1Click();
     void Exit1Click();
-    void Beginner1Click();
     void VeryEasy1Click();
     void Easy1Click();
     void Medium1Click();
     void Difficult1Click();
     void VeryDifficult1Click();
-    void AddEngine1Click();
-    void RemoveEngine1Click();
     void QuickHelp1Click();
     void About1Click();
-    void ShowLegalMoves1Click(bool checked);
     void Label3Click();
-    void MoveList1Click(bool shown);
-    void FlipBoard1Click();
 
     // ---- The board's events ----
     void ChessBrd1LegalMove(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1Check(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1Mate(TObject* Sender, Square oldSq, Square newSq);
-    void ChessBrd1StaleMate(TObject* Sender, Square oldSq, Square newSq);
     void ChessBrd1IllegalMove(TObject* Sender, Square square);
     void ChessBrd1NoMatingMaterial(TObject* Sender);
     void ChessBrd1ThreefoldPosition(TObject* Sender);
