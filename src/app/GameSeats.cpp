@@ -20,6 +20,11 @@ void TGameSeats::StartGame(bool userPlaysWhite) {
     KeepUsersSide(userPlaysWhite);
 }
 
+void TGameSeats::StartGame(const TChessGame& setUp) {
+    Document.Forget();
+    ShowGame(setUp, setUp.WhiteToMove());
+}
+
 void TGameSeats::ShowGame(const TChessGame& game, bool userPlaysWhite) {
     LeaveGame(game.WhiteToMove());
     Arbiter.ShowGame(game, userPlaysWhite);

@@ -20,6 +20,8 @@ public:
 
     // A new game, with no file.
     void StartGame(bool userPlaysWhite);
+    // A new game, with no file, from a position set up: the user plays the side to move.
+    void StartGame(const TChessGame& setUp);
     // The panels of a game going on, as before its last move: showing it announces how that
     // move left the game, as it did when it was played.
     void ShowGame(const TChessGame& game, bool userPlaysWhite);

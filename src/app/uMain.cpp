@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "BoardSettings.h"
+#include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "Fonts.h"
 #include "GameDocument.h"
@@ -19,6 +20,7 @@
 #include "WindowPlacement.h"
 #include "uAbout.h"
 #include "uHelp.h"
+#include "uSetUpPosition.h"
 #include "ui_uMain.h"
 
 #include <QCloseEvent>
@@ -141,6 +143,7 @@ void TFMain::ConnectCommands() {
     connect(Layout->Game1, &QMenu::aboutToShow, this, &TFMain::Game1Click);
     connect(Layout->NewGame1, &QAction::triggered, this, &TFMain::NewGame1Click);
     connect(Layout->NewGameAsBlack1, &QAction::triggered, this, &TFMain::NewGameAsBlack1Click);
+    connect(Layout->SetUpPosition1, &QAction::triggered, this, &TFMain::SetUpPosition1Click);
     connect(Layout->MoveBack1, &QAction::triggered, this, &TFMain::MoveBack1Click);
     connect(Layout->MoveForward1, &QAction::triggered, this, &TFMain::MoveForward1Click);
     connect(Layout->MoveNow1, &QAction::triggered, this, &TFMain::MoveNow1Click);
@@ -265,6 +268,14 @@ void TFMain::NewGame1Click() {
 
 void TFMain::NewGameAsBlack1Click() {
     Seats->StartGame(false);
+}
+
+void TFMain::SetUpPosition1Click() {
+    TFSetUpPosition dialog(FenOfGame(Layout->ChessBrd1->Game()), this);
+    dialog.SetSquareColours(ToQColor(Layout->ChessBrd1->SquareColorLight()),
+                            ToQColor(Layout->ChessBrd1->SquareColorDark()));
+    if (dialog.exec() == QDialog::Accepted)
+        Seats->StartGame(dialog.Game());
 }
 
 void TFMain::MoveBack1Click() {

@@ -73,6 +73,7 @@ private:
     void Game1Click();
     void NewGame1Click();
     void NewGameAsBlack1Click();
+    void SetUpPosition1Click();
     void MoveBack1Click();
     void MoveForward1Click();
     void MoveNow1Click();
