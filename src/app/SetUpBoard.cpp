@@ -21,6 +21,7 @@ TSetUpBoard::TSetUpBoard(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
     setAccessibleName(tr("Board to set up"));
+    Images.Build(TBitmap(), true, SquareSize, devicePixelRatioF());
 }
 
 TSetUpBoard::~TSetUpBoard() = default;

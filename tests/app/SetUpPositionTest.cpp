@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ChessBrd/model/Fen.h"
+#include "ModalCloser.h"
 #include "SetUpBoard.h"
 #include "support/Pump.h"
 #include "uSetUpPosition.h"
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <set>
 
 namespace {
 
@@ -61,7 +63,8 @@ protected:
 QString ModelReason(const std::string& fen) {
     TChessGame game;
     std::string reason;
-    EXPECT_FALSE(SetUpGameFromFen(game, fen, reason)) << fen;
+    if (SetUpGameFromFen(game, fen, reason))
+        return "(the rules accept " + QString::fromStdString(fen) + ")";
     QString text = QString::fromStdString(reason);
     text[0] = text[0].toUpper();
     return text;
@@ -161,6 +164,26 @@ TEST_F(SetUpPositionTest, StartAndEmptyButtons) {
     EXPECT_TRUE(OkEnabled());
 }
 
+// The squares in the main board's colours, the pieces of the position and the palette drawn
+// over them.
+TEST_F(SetUpPositionTest, DrawsSquaresAndPieces) {
+    const QColor light(200, 210, 220), dark(90, 100, 110);
+    Dialog.SetSquareColours(light, dark);
+    const QImage picture = SetUpBoard().grab().toImage();
+    const auto colours = [&](QRect area) {
+        std::set<QRgb> seen;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                seen.insert(picture.pixel(x, y));
+        return seen;
+    };
+    EXPECT_EQ(colours(SetUpBoard().SquareRect(IndexOf(E4))), std::set<QRgb>{light.rgb()});
+    EXPECT_EQ(colours(SetUpBoard().SquareRect(IndexOf(D4))), std::set<QRgb>{dark.rgb()});
+    for (const QRect piece : {SetUpBoard().SquareRect(IndexOf(E1)), SetUpBoard().PaletteRect('q'),
+                              SetUpBoard().PaletteRect('P')})
+        EXPECT_GT(colours(piece).size(), 3u);
+}
+
 // A piece dragged from the palette lands on its square; one dragged from a square moves, one
 // dragged off the board is gone, and a right click clears a square.
 TEST_F(SetUpPositionTest, MouseEditsTheBoard) {
@@ -212,22 +235,24 @@ TEST_F(SetUpPositionTest, KeysEditTheBoard) {
     EXPECT_EQ(Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
 }
 
-// Tab reaches every control, the board first.
-TEST_F(SetUpPositionTest, TabReachesEveryControl) {
+// Tab runs through every control as the eye reads them: the board, the controls beside it from
+// the top, the FEN, OK and Cancel, and back to the board.
+TEST_F(SetUpPositionTest, TabRunsThroughEveryControlInReadingOrder) {
     Dialog.show();
     QApplication::setActiveWindow(&Dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
     SetUpBoard().setFocus();
     QStringList reached;
     for (int tab = 0; tab < 14; ++tab) {
-        reached << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        reached << (focus->objectName().isEmpty() ? focus->property("text").toString()
+                                                  : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
-    for (const char* name : {"SetUpBoard", "StartPositionButton", "EmptyBoardButton",
-                             "WhiteToMoveButton", "WhiteKingSideBox", "WhiteQueenSideBox",
-                             "BlackKingSideBox", "BlackQueenSideBox", "EnPassantEdit", "FenEdit"})
-        EXPECT_TRUE(reached.contains(name)) << name << " " << reached.join(",").toStdString();
-    EXPECT_TRUE(reached.contains("MoveNumberBox") || reached.contains("qt_spinbox_lineedit"));
+    EXPECT_EQ(reached.join(", ").toStdString(),
+              "SetUpBoard, StartPositionButton, EmptyBoardButton, WhiteToMoveButton, "
+              "WhiteKingSideBox, WhiteQueenSideBox, BlackKingSideBox, BlackQueenSideBox, "
+              "EnPassantEdit, MoveNumberBox, FenEdit, OK, Cancel, SetUpBoard");
 }
 
 namespace {
@@ -296,4 +321,23 @@ TEST_F(SetUpGameTest, AcceptingStartsAGameWithTheUserToMove) {
         EXPECT_NE(text.find("[FEN \"" + fen + "\"]"), std::string::npos) << text;
         EXPECT_NE(text.find(whiteToMove ? "20. a3 " : "20... a6 21. "), std::string::npos) << text;
     }
+}
+
+// The set-up game is a new one: Save Game asks for its name rather than writing over the file
+// of the game before it.
+TEST_F(SetUpGameTest, ASetUpGameHasNoFileYet) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("before.pgn");
+    ASSERT_TRUE(Window.SaveGameFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    SetUpFromMenu(LoneKings);
+    ModalCloser closer;
+    Item("SaveGame1").trigger();
+    EXPECT_EQ(closer.Seen, QStringList{"QFileDialog"});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
