@@ -30,13 +30,6 @@ std::string PlacementField(const std::string& placement) {
     return fen.substr(0, fen.find(' '));
 }
 
-QString Sentence(const std::string& reason) {
-    QString text = QString::fromStdString(reason);
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 } // namespace
 
 TFSetUpPosition::TFSetUpPosition(const std::string& fen, QWidget* parent) : QDialog(parent) {
@@ -210,6 +203,7 @@ void TFSetUpPosition::Judge() {
     const bool playable = SetUpGameFromFen(game, FenEdit->text().toStdString(), reason);
     if (playable)
         SetUp = game;
-    ReasonLabel->setText(playable ? QString() : Sentence(reason));
+    ReasonLabel->setText(playable ? QString()
+                                  : tr("Cannot be played: %1").arg(QString::fromStdString(reason)));
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(playable);
 }

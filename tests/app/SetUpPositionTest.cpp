@@ -59,15 +59,13 @@ protected:
     TFSetUpPosition Dialog{StartFen};
 };
 
-// The model's own reason, as the dialog's sentence begins.
+// The model's own reason, as the dialog gives it.
 QString ModelReason(const std::string& fen) {
     TChessGame game;
     std::string reason;
     if (SetUpGameFromFen(game, fen, reason))
         return "(the rules accept " + QString::fromStdString(fen) + ")";
-    QString text = QString::fromStdString(reason);
-    text[0] = text[0].toUpper();
-    return text;
+    return "Cannot be played: " + QString::fromStdString(reason);
 }
 
 } // namespace
@@ -154,7 +152,7 @@ TEST_F(SetUpPositionTest, StartAndEmptyButtons) {
     Find<QPushButton>("EmptyBoardButton").click();
     EXPECT_EQ(Fen(), "8/8/8/8/8/8/8/8 w - - 0 1");
     EXPECT_EQ(SetUpBoard().Placement(), std::string(64, ' '));
-    EXPECT_EQ(Reason(), "White has no king");
+    EXPECT_EQ(Reason(), "Cannot be played: White has no king");
     EXPECT_FALSE(OkEnabled());
     Find<QPushButton>("StartPositionButton").click();
     EXPECT_EQ(Fen(), StartFen);
@@ -200,7 +198,7 @@ TEST_F(SetUpPositionTest, MouseEditsTheBoard) {
     EXPECT_TRUE(OkEnabled());
     QTest::mouseClick(&SetUpBoard(), Qt::RightButton, {}, Centre(E1));
     EXPECT_EQ(Fen(), "4k3/p7/8/8/8/8/8/8 w - - 0 1");
-    EXPECT_EQ(Reason(), "White has no king");
+    EXPECT_EQ(Reason(), "Cannot be played: White has no king");
     // A drag from an empty square or a right click on the palette changes nothing.
     Drag(Centre(E4), Centre(E5));
     QTest::mouseClick(&SetUpBoard(), Qt::RightButton, {}, SetUpBoard().PaletteRect('K').center());
