@@ -1,11 +1,14 @@
 #include "GameSeats.h"
 
+#include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/arbiter/GameArbiter.h"
+#include "ChessBrd/model/Fen.h"
 #include "GameDocument.h"
 #include "GameKeeper.h"
 #include "GameNavigation.h"
 #include "Settings.h"
 #include "StatusPanels.h"
+#include "uSetUpPosition.h"
 
 #include <utility>
 
@@ -22,6 +25,11 @@ void TGameSeats::StartGame(bool userPlaysWhite) {
     KeepUsersSide(userPlaysWhite);
 }
 
+void TGameSeats::StartGame(const TChessGame& setUp) {
+    Document.Forget();
+    ShowGame(setUp, setUp.WhiteToMove());
+}
+
 void TGameSeats::ShowGame(const TChessGame& game, bool userPlaysWhite) {
     LeaveGame(game.WhiteToMove());
     Arbiter.ShowGame(game, userPlaysWhite);
@@ -34,6 +42,13 @@ void TGameSeats::LeaveGame(bool nextWhiteToMove) {
     Arbiter.LeaveBothSidesToUser();
     GameLeft();
     Panels.ShowGameGoingOn(nextWhiteToMove);
+}
+
+void TGameSeats::AskToSetUp(QWidget& window, const TChessBrd& board) {
+    TFSetUpPosition dialog(FenOfGame(board.Game()), &window);
+    dialog.SetSquareColours(ToQColor(board.SquareColorLight()), ToQColor(board.SquareColorDark()));
+    if (dialog.exec() == QDialog::Accepted)
+        StartGame(dialog.Game());
 }
 
 void TGameSeats::ShowKeptGame(TKeptGame kept, TGameNavigation& navigation) {

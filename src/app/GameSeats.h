@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+class TChessBrd;
 class TChessGame;
 class TGameArbiter;
 class TGameDocument;
@@ -22,6 +24,10 @@ public:
 
     // A new game, with no file.
     void StartGame(bool userPlaysWhite);
+    // A new game, with no file, from a position set up: the user plays the side to move.
+    void StartGame(const TChessGame& setUp);
+    // The position the user sets up, from the one on the board, when the user accepts one.
+    void AskToSetUp(QWidget& window, const TChessBrd& board);
     // The panels of a game going on, as before its last move: showing it announces how that
     // move left the game, as it did when it was played.
     void ShowGame(const TChessGame& game, bool userPlaysWhite);

@@ -166,6 +166,7 @@ void TFMain::ConnectCommands() {
         connect(link, &TClickLabel::Clicked, this, &TFMain::Label3Click);
     const std::pair<QAction*, std::function<void()>> partCommands[] = {
         {Layout->NewGameAsBlack1, [this] { StartGameUnlessKept(false); }},
+        {Layout->SetUpPosition1, [this] { Seats->AskToSetUp(*this, *Layout->ChessBrd1); }},
         {Layout->OpenGame1, [this] { OpenGameUnlessKept(QString()); }},
         {Layout->SaveGame1, [this] { Document->Save(); }},
         {Layout->SaveGameAs1, [this] { Document->AskToSaveAs(); }},

@@ -16,6 +16,7 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
         {"&Game",
          {{"&New Game", "Ctrl+N"},
           {"New Game as &Black", "Ctrl+Shift+N"},
+          {"Set Up &Position...", ""},
           {"", ""},
           {"Move &Backward", "Ctrl+B"},
           {"Move &Forward", "Ctrl+F"},
