@@ -44,7 +44,8 @@ void JudgeMoves(GameReview& review) {
         evals.push_back(position.Eval);
     for (std::size_t i = 0; i < review.Moves.size() && i + 1 < evals.size(); ++i) {
         ReviewedMove& move = review.Moves[i];
-        move.Mark = JudgeMove(evals[i], evals[i + 1], move.White);
+        if (review.Positions[i].Best != move.Played)
+            move.Mark = JudgeMove(evals[i], evals[i + 1], move.White);
         CountJudgement(move.Mark, move.White ? review.White : review.Black);
     }
     review.White.Accuracy = GameAccuracy(evals, true);
@@ -96,8 +97,8 @@ GameReview ReviewGame(const TChessGame& game, TPositionAnalyser& analyser,
             break;
         }
         const Move move = game.RecordEntry(ply).Move;
-        review.Moves.push_back(
-            {replay.CurrentMove(), replay.WhiteToMove(), MoveToSan(replay, move)});
+        review.Moves.push_back({replay.CurrentMove(), replay.WhiteToMove(), MoveToSan(replay, move),
+                                move, Judgement::Good});
         replay.MakeMoveByRules(move);
     }
     // A move whose position after it was not reviewed stays unjudged, and out.

@@ -23,6 +23,9 @@ struct ReviewedMove {
     int Number = 1; // the full-move number
     bool White = true;
     std::string San;
+    ::Move Played;
+    // The analyser's best move is never marked, though its search from the position after it
+    // may see further and think less of it.
     Judgement Mark = Judgement::Good;
 };
 
