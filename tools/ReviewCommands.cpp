@@ -18,8 +18,9 @@ namespace {
 
 // Deep enough to see a piece left hanging and the usual tactics, quick enough for a long game.
 constexpr int BuiltInReviewDepth = 6;
-// A UCI engine's depth when the command names no depth or move time.
-constexpr int UciReviewDepth = 14;
+// A UCI engine's time a position when the command names no depth or move time: a 40-move game
+// has at most 81 positions, which Stockfish then reviews in under 20 s on two cores.
+constexpr int UciReviewMoveTimeMs = 200;
 
 struct ReviewOptions {
     std::string File;
@@ -70,7 +71,7 @@ std::unique_ptr<TPositionAnalyser> MakeAnalyser(const ReviewOptions& options, st
     }
     UciSearchLimit limit = options.Limit;
     if (limit.Depth == 0 && limit.MoveTimeMs == 0)
-        limit.Depth = UciReviewDepth;
+        limit.MoveTimeMs = UciReviewMoveTimeMs;
     auto engine = std::make_unique<TUciAnalyser>(limit);
     if (!engine->Start(options.Engine, error))
         return nullptr;
