@@ -45,6 +45,11 @@ TEST(GameAccuracy, MatesCountAsAThousandCentipawns) {
     }
 }
 
+TEST(GameAccuracy, TheHarmonicMeanCountsAnAccuracyUnderOneAsOne) {
+    // Black throws away the whole game: its one move's accuracy is 0, the weighted mean 0.
+    EXPECT_NEAR(*GameAccuracy(EvalsOfCentipawns({0, -1000, 1000}), false), 0.5, 1e-9);
+}
+
 TEST(GameAccuracy, ASideWithoutAMoveHasNone) {
     const GameEvals oneMove = EvalsOfCentipawns({20, -400});
     EXPECT_TRUE(GameAccuracy(oneMove, true).has_value());

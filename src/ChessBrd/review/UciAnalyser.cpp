@@ -90,10 +90,12 @@ TUciAnalyser::TUciAnalyser(UciSearchLimit limit) : Limit(limit) {}
 
 bool TUciAnalyser::Start(const std::string& program, std::string& error) {
     Name = program;
-    if (!Process.Start(program, error) || !Process.WriteLine("uci"))
+    if (!Process.Start(program, error))
         return false;
+    const bool asked = Process.WriteLine("uci");
     while (true) {
-        const std::optional<std::string> line = Process.ReadLine(AnswerTimeout);
+        const std::optional<std::string> line =
+            asked ? Process.ReadLine(AnswerTimeout) : std::nullopt;
         if (!line) {
             error = program + " did not answer as a UCI engine";
             return false;
@@ -103,8 +105,10 @@ bool TUciAnalyser::Start(const std::string& program, std::string& error) {
         if (*line == "uciok")
             break;
     }
-    return Process.WriteLine("ucinewgame") && Process.WriteLine("isready") &&
-           WaitFor("readyok", error);
+    // An engine that no longer reads is found by the answer that does not come.
+    Process.WriteLine("ucinewgame");
+    Process.WriteLine("isready");
+    return WaitFor("readyok", error);
 }
 
 bool TUciAnalyser::WaitFor(const std::string& answer, std::string& error) {
