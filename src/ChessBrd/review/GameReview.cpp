@@ -102,7 +102,8 @@ GameReview ReviewGame(const TChessGame& game, TPositionAnalyser& analyser,
         replay.MakeMoveByRules(move);
     }
     // A move whose position after it was not reviewed stays unjudged, and out.
-    review.Moves.resize(std::min(review.Moves.size(), review.Positions.size() - 1));
+    const std::size_t judged = review.Positions.empty() ? 0 : review.Positions.size() - 1;
+    review.Moves.resize(std::min(review.Moves.size(), judged));
     JudgeMoves(review);
     return review;
 }
