@@ -117,13 +117,15 @@ std::string SummaryLine(const std::string& side, const SideSummary& summary) {
            std::to_string(*summary.AverageCentipawnLoss);
 }
 
+// The moves reviewed; the sides' summaries only of a whole game.
 void PrintReview(const GameReview& review) {
     for (std::size_t i = 0; i < review.Moves.size(); ++i)
         std::printf(
             "%s\n",
             MoveLine(review.Moves[i], review.Positions[i], review.Positions[i + 1]).c_str());
-    std::printf("%s\n%s\n", SummaryLine("White", review.White).c_str(),
-                SummaryLine("Black", review.Black).c_str());
+    if (review.Complete)
+        std::printf("%s\n%s\n", SummaryLine("White", review.White).c_str(),
+                    SummaryLine("Black", review.Black).c_str());
 }
 
 } // namespace
@@ -169,6 +171,7 @@ int RunReview(const Arguments& arguments) {
     const GameReview review = ReviewGame(*game, *analyser);
     PrintReview(review);
     if (!review.Complete) {
+        std::fflush(stdout); // the moves reviewed before where it stopped
         std::fprintf(stderr, "game %d: %s\n", options->Game, review.Problem.c_str());
         return 1;
     }
