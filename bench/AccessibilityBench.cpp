@@ -11,7 +11,7 @@ void BM_AccessibleBoardDescription(benchmark::State& state) {
     TChessBrd board;
     board.SetAnimateMoves(false);
     for (auto [from, to] : {std::pair{E2, E4}, {E7, E5}, {G1, F3}, {B8, C6}, {F1, B5}})
-        board.MakeMove(from, to);
+        board.Arbiter().MakeMove(Move{from, to});
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&board);
     for (auto _ : state)
         benchmark::DoNotOptimize(accessible->text(QAccessible::Description));

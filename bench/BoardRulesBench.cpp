@@ -45,8 +45,8 @@ void BM_BoardMakesAndTakesBackAMove(benchmark::State& state) {
     TChessBrd board;
     board.SetAnimateMoves(false);
     for (auto _ : state) {
-        board.MakeMove(E2, E4);
-        board.MoveBack();
+        board.Arbiter().MakeMove(Move{E2, E4});
+        board.Arbiter().MoveBack();
     }
 }
 BENCHMARK(BM_BoardMakesAndTakesBackAMove);

@@ -76,8 +76,8 @@ void BM_WindowTickGapDuringSearch(benchmark::State& state) {
     for (auto _ : state) {
         TChessBrd board;
         board.SetAnimateMoves(false);
-        SetUpBoardFromFen(board, Middlegame);
-        board.SetSearchDepth(6);
+        SetUpBoardFromFen(board.Arbiter(), Middlegame);
+        board.Arbiter().SetSearchDepth(6);
         PaintFirstTime(board);
         bool moved = false;
         board.OnLegalMove = [&](TObject*, Square, Square) { moved = true; };
@@ -90,7 +90,7 @@ void BM_WindowTickGapDuringSearch(benchmark::State& state) {
             longestGap = std::max(longestGap, Milliseconds(now - lastTick));
             lastTick = now;
         });
-        board.SetComputerPlaysWhite(true);
+        board.Arbiter().SetComputerPlaysWhite(true);
         lastTick = Clock::now();
         ticks.start();
         RunUntil([&] { return moved; });
@@ -121,7 +121,7 @@ void MeasureIdleCpu(benchmark::State& state) {
 
 void BM_IdleWhileTheUserIsToMove(benchmark::State& state) {
     TChessBrd board;
-    board.SetComputerPlaysBlack(true);
+    board.Arbiter().SetComputerPlaysBlack(true);
     PaintFirstTime(board);
     MeasureIdleCpu(state);
 }
@@ -132,13 +132,13 @@ BENCHMARK(BM_IdleWhileTheUserIsToMove)->Unit(benchmark::kMillisecond)->Iteration
 void BM_IdleAfterTheComputerIsMated(benchmark::State& state) {
     TChessBrd board;
     board.SetAnimateMoves(false);
-    SetUpBoardFromFen(board, "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
-    board.SetSearchDepth(2);
+    SetUpBoardFromFen(board.Arbiter(), "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    board.Arbiter().SetSearchDepth(2);
     PaintFirstTime(board);
     bool mated = false;
     board.OnMate = [&](TObject*, Square, Square) { mated = true; };
-    board.SetComputerPlaysWhite(true);
-    board.SetComputerPlaysBlack(true);
+    board.Arbiter().SetComputerPlaysWhite(true);
+    board.Arbiter().SetComputerPlaysBlack(true);
     RunUntil([&] { return mated; });
     MeasureIdleCpu(state);
 }

@@ -20,8 +20,8 @@ public:
 void BM_MarksMoveAndTakeBack(benchmark::State& state) {
     TBenchBoard board;
     for (auto _ : state) {
-        board.MakeMove(E2, E4);
-        board.MoveBack();
+        board.Arbiter().MakeMove(Move{E2, E4});
+        board.Arbiter().MoveBack();
     }
 }
 BENCHMARK(BM_MarksMoveAndTakeBack)->Unit(benchmark::kMicrosecond);

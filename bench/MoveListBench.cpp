@@ -20,39 +20,40 @@ constexpr const char* Opening[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6
                                    "g8f6", "e1g1", "f8e7", "f1e1", "b7b5", "a4b3", "d7d6",
                                    "c2c3", "e8g8", "h2h3", "c6b8", "d2d4", "b8d7"};
 
-void PlayOpening(TChessBrd& board) {
-    board.NewGame();
+void PlayOpening(TGameArbiter& arbiter) {
+    arbiter.NewGame();
     for (const char* move : Opening)
-        board.MakeMove(SquareFromName(std::string(move, 2)), SquareFromName(move + 2));
+        arbiter.MakeMove(Move{SquareFromName(std::string(move, 2)), SquareFromName(move + 2)});
 }
 
-std::vector<std::pair<Square, Square>> LegalMoves(const TChessBrd& board) {
-    std::vector<std::pair<Square, Square>> moves;
+std::vector<Move> LegalMoves(const TChessGame& game) {
+    std::vector<Move> moves;
     for (int from = A8; from <= H1; ++from)
         for (int to = A8; to <= H1; ++to)
-            if (board.IsLegalMove(Square(from), Square(to)))
-                moves.emplace_back(Square(from), Square(to));
+            if (game.IsLegalMove(Square(from), Square(to)))
+                moves.push_back(Move{Square(from), Square(to)});
     return moves;
 }
 
 // Arguments: the list attached or not; the long game's length in moves, or 0 for the opening.
 void MakeAndTakeBackMoves(benchmark::State& state, bool idleAfterEach) {
     TChessBrd board;
+    TGameArbiter& arbiter = board.Arbiter();
     board.SetAnimateMoves(false);
     if (state.range(1))
-        board.LoadGame(ReadGame(LongGameText(int(state.range(1)))));
+        arbiter.LoadGame(ReadGame(LongGameText(int(state.range(1)))));
     else
-        PlayOpening(board);
+        PlayOpening(arbiter);
     std::unique_ptr<TMoveList> list;
     if (state.range(0))
         list = std::make_unique<TMoveList>(board);
-    const auto moves = LegalMoves(board);
+    const auto moves = LegalMoves(arbiter.Game());
     for (auto _ : state) {
-        for (const auto& [from, to] : {moves[0], moves[1]}) {
-            board.MakeMove(from, to);
+        for (const Move move : {moves[0], moves[1]}) {
+            arbiter.MakeMove(move);
             if (idleAfterEach)
                 QCoreApplication::processEvents();
-            board.MoveBack();
+            arbiter.MoveBack();
             if (idleAfterEach)
                 QCoreApplication::processEvents();
         }

@@ -64,8 +64,8 @@ void BM_PaintFullRepaintLargeHostBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullRepaintLargeHostBoard)->Unit(benchmark::kMicrosecond);
 
-// A step of the user's resizing near the maximised size: each repaint finds squares one pixel
-// larger or smaller and draws the pieces for them.
+// A window that goes back and forth between two sizes near the maximised one: each repaint
+// finds squares one pixel larger or smaller, and pieces it has drawn at that size before.
 void BM_PaintResizeStepMaximised(benchmark::State& state) {
     TBenchBoard board;
     ApplyMainWindowLook(board);
@@ -79,6 +79,49 @@ void BM_PaintResizeStepMaximised(benchmark::State& state) {
     LabelWithRatio(state, board);
 }
 BENCHMARK(BM_PaintResizeStepMaximised)->Unit(benchmark::kMillisecond);
+
+// The side of a board being dragged larger and smaller around the maximised size, a square's
+// pixel at each step.
+int DraggedSide(int step) {
+    constexpr int steps = 20;
+    const int phase = step % (2 * steps);
+    return 1000 + 8 * (phase < steps ? phase : 2 * steps - phase);
+}
+
+// A drag of the window's edge: every repaint of the shown board finds squares of a size it has
+// not drawn pieces for since the drag began.
+void BM_PaintResizeDragMaximised(benchmark::State& state) {
+    TBenchBoard board;
+    ApplyMainWindowLook(board);
+    board.SetFitToWidget(true);
+    board.resize(992, 992);
+    board.show();
+    board.Paint();
+    int step = 0;
+    for (auto _ : state) {
+        const int side = DraggedSide(step++);
+        board.resize(side, side);
+        board.Paint();
+    }
+    LabelWithRatio(state, board);
+}
+BENCHMARK(BM_PaintResizeDragMaximised)->Unit(benchmark::kMillisecond);
+
+// The pieces drawn exactly at a new size near the maximised one, as when a drag of the window's
+// edge rests or a window opens maximised: a new board's first paint.
+void BM_PaintResizeRestMaximised(benchmark::State& state) {
+    int step = 0;
+    for (auto _ : state) {
+        TBenchBoard board;
+        ApplyMainWindowLook(board);
+        board.SetFitToWidget(true);
+        const int side = DraggedSide(step++);
+        board.resize(side, side);
+        board.Paint();
+    }
+    LabelWithRatio(state, TBenchBoard());
+}
+BENCHMARK(BM_PaintResizeRestMaximised)->Unit(benchmark::kMillisecond);
 
 // What a move from e2 to e4 redraws: both squares, the piece on its new square, the grid.
 void BM_PaintMoveRedraw(benchmark::State& state) {

@@ -29,7 +29,8 @@ QT_QPA_PLATFORM=offscreen build-tsan/tests/test_board --gtest_filter='EngineCont
 build-tsan/tests/test_engine --gtest_filter='UciSession.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
-test_programs=(test_engine test_model test_arbiter test_board test_view test_platform test_app test_reliability test_pgn)
+test_programs=(test_engine test_model test_arbiter test_board test_view test_platform test_app test_reliability test_pgn
+    test_uci test_openings)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=address,undefined \
     -DKORTALO_TESTS=ON -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target "${test_programs[@]}"

@@ -2,6 +2,7 @@
 // that the window runs, by the built-in engine or a UCI engine program.
 
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/openings/OpeningBook.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
 #include "ChessBrd/review/BuiltInAnalyser.h"
@@ -85,8 +86,11 @@ std::string TagValue(const PgnGameText& text, const std::string& name) {
     return {};
 }
 
-// The opening as the game's own tags name it.
-std::string OpeningName(const PgnGameText& text) {
+// The deepest named position of the game's opening; where the list names none, the opening
+// that the game's own tags name.
+std::string OpeningName(const PgnGameText& text, const TChessGame& game) {
+    if (const std::optional<TOpening> opening = TOpeningBook::Builtin().OpeningOf(game))
+        return opening->Title();
     const std::string eco = TagValue(text, "ECO");
     const std::string name = TagValue(text, "Opening");
     if (eco.empty() || name.empty())
@@ -166,7 +170,7 @@ int RunReview(const Arguments& arguments) {
         return 1;
     }
     std::printf("Analysed by %s\n", analyser->Description().c_str());
-    if (const std::string opening = OpeningName(text); !opening.empty())
+    if (const std::string opening = OpeningName(text, *game); !opening.empty())
         std::printf("Opening: %s\n", opening.c_str());
     const GameReview review = ReviewGame(*game, *analyser);
     PrintReview(review);

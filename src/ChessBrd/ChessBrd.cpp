@@ -1,26 +1,22 @@
 #include "ChessBrd/ChessBrd.h"
 
+#include "ChessBrd/BoardAccessible.h"
 #include "ChessBrd/handoff/EngineWorker.h"
-#include "ChessBrd/view/BoardAccessible.h"
 #include "platform/Thread.h"
 
 #include <QEvent>
-#include <algorithm>
 
 TChessBrd::TChessBrd(QWidget* parent, bool designing) : TGraphicControl(parent) {
     SetDesigning(designing);
-    BuildPieceImages();
-    FCoordFont.Color = clWhite;
-    FCoordFont.Name = "Arial";
-    FCoordFont.SetSize(7);
     resize(8 * 40 + 2 * 24, 8 * 40 + 2 * 24);
     FGame.SetObserver(&GameView);
     FArbiter.SetObserver(&ArbiterView);
     setAccessibleName("Chess board");
     TBoardAccessible::Attach(*this);
-    MarkWatch.OnLost = [this] { Unmark(); };
+    Mouse.OnDropRefused = [this](Square from) { FireEvent(OnIllegalMove, this, from); };
+    Promotion.OnPutBack = [this] { Mouse.PutDraggedPieceBack(); };
     // A change of the game moves the last move's marks, and takes away a mark made before it.
-    connect(this, &TChessBrd::GameChanged, this, &TChessBrd::Unmark);
+    connect(this, &TChessBrd::GameChanged, this, [this] { Mouse.Unmark(); });
     ResetGame();
     if (!IsDesigning())
         CreateEngine();
@@ -78,6 +74,25 @@ int TChessBrd::ThinkingDepthDone() const {
 
 int TChessBrd::ThinkingDepth() const {
     return FArbiter.Progress().Depth;
+}
+
+// The first paint gives the engine its first turn.
+void TChessBrd::Paint() {
+    if (IsLoading())
+        return;
+    if (!IsDesigning())
+        FireEvent(OnPaint, this);
+    const bool first = !Painter.FirstPaintDone();
+    Painter.PaintBoard();
+    if (first) {
+        StartComputerTurn();
+        StartPolling();
+    }
+}
+
+// Settings held back while loading are drawn once they are all in.
+void TChessBrd::Loaded() {
+    Invalidate();
 }
 
 // Not after a paint event: Qt still counts the board as painting then, and a move made there
@@ -172,14 +187,14 @@ void TChessBrd::SetThinkingPriority(TThreadPriority value) {
 }
 
 void TChessBrd::SetResizeMinSize(int value) {
-    FResizeMinSize = std::min(value, FResizeMaxSize);
+    Mouse.SetResizeMinSize(value);
 }
 
 void TChessBrd::SetResizeMaxSize(int value) {
-    FResizeMaxSize = std::max(value, FResizeMinSize);
+    Mouse.SetResizeMaxSize(value);
 }
 
 void TChessBrd::SetShowLegalMoves(bool value) {
-    FShowLegalMoves = value;
-    RefreshMarks();
+    Marks.SetShowLegalMoves(value);
+    Painter.RefreshMarks();
 }

@@ -4,17 +4,19 @@
 // game and its seats: it draws the game and announces its steps as the game reports them,
 // turns mouse drags into the user's moves, and runs the arbiter's engine on a worker thread.
 
+#include "ChessBrd/ArbiterView.h"
 #include "ChessBrd/ChessEvents.h"
 #include "ChessBrd/ChessTypes.h"
+#include "ChessBrd/GameView.h"
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "ChessBrd/model/ChessGame.h"
-#include "ChessBrd/view/ArbiterView.h"
-#include "ChessBrd/view/BoardGeometry.h"
+#include "ChessBrd/view/BoardLook.h"
 #include "ChessBrd/view/BoardMarks.h"
 #include "ChessBrd/view/BoardMouse.h"
-#include "ChessBrd/view/GameView.h"
-#include "ChessBrd/view/MarkWatch.h"
+#include "ChessBrd/view/BoardPainter.h"
+#include "ChessBrd/view/MoveAnimation.h"
 #include "ChessBrd/view/PieceImages.h"
+#include "ChessBrd/view/PromotionChoice.h"
 #include "platform/Bitmap.h"
 #include "platform/DragImage.h"
 #include "platform/Font.h"
@@ -27,18 +29,12 @@
 #include <string>
 
 class TEngineWorker;
-class TPictureChooser;
-
-enum DisplayCoords : std::uint8_t { West, North, East, South };
-using CoordSet = SmallSet<DisplayCoords>;
 
 class TChessBrd : public TGraphicControl {
     Q_OBJECT
 
     friend class TGameView;
     friend class TArbiterView;
-    friend class TBoardMarks;
-    friend class TBoardMouse;
 
 public:
     // A board placed in a form editor (designing) draws itself but has no engine.
@@ -148,63 +144,63 @@ public:
     void SetNetworkPlaysBlack(bool value);
 
     // ---- Look and feel ----
-    bool BoardLines() const { return FBoardLines; }
+    bool BoardLines() const { return Painter.Look().BoardLines; }
     void SetBoardLines(bool value);
-    const TBitmap& BorderBitmap() const { return FBorderBitmap; }
+    const TBitmap& BorderBitmap() const { return Painter.Look().BorderBitmap; }
     void SetBorderBitmap(const TBitmap& value);
-    TColor BorderColor() const { return FBorderColor; }
+    TColor BorderColor() const { return Painter.Look().BorderColor; }
     void SetBorderColor(TColor value);
-    const TFont& CoordFont() const { return FCoordFont; }
+    const TFont& CoordFont() const { return Painter.Look().CoordFont; }
     void SetCoordFont(const TFont& value);
-    const TBitmap& CustomPieceSet() const { return FCustomPieceSet; }
+    const TBitmap& CustomPieceSet() const { return Painter.CustomPieceSet(); }
     // Null brings back the built-in set; a bitmap that is no piece set is ignored.
     void SetCustomPieceSet(const TBitmap* value);
-    CoordSet DisplayCoords() const { return FDisplayCoords; }
+    CoordSet DisplayCoords() const { return Painter.Look().Coords; }
     void SetDisplayCoords(CoordSet value);
-    const TPen& LineStyle() const { return FLineStyle; }
+    const TPen& LineStyle() const { return Painter.Look().LineStyle; }
     void SetLineStyle(const TPen& value);
-    int SizeOfBorder() const { return FSizeOfBorder; }
+    int SizeOfBorder() const { return Painter.Geometry().BorderSize; }
     void SetSizeOfBorder(int value);
-    int SizeOfSquare() const { return FSizeOfSquare; }
+    int SizeOfSquare() const { return Painter.Geometry().SquareSize; }
     void SetSizeOfSquare(int value);
-    TColor SquareColorDark() const { return FSquareColorDark; }
+    TColor SquareColorDark() const { return Painter.Look().SquareColorDark; }
     void SetSquareColorDark(TColor value);
-    TColor SquareColorLight() const { return FSquareColorLight; }
+    TColor SquareColorLight() const { return Painter.Look().SquareColorLight; }
     void SetSquareColorLight(TColor value);
-    const TBitmap& SquareDark() const { return FSquareDark; }
+    const TBitmap& SquareDark() const { return Painter.Look().SquareDark; }
     void SetSquareDark(const TBitmap& value);
-    const TBitmap& SquareLight() const { return FSquareLight; }
+    const TBitmap& SquareLight() const { return Painter.Look().SquareLight; }
     void SetSquareLight(const TBitmap& value);
-    bool WhiteOnTop() const { return FWhiteOnTop; }
+    bool WhiteOnTop() const { return Painter.Geometry().WhiteOnTop; }
     void SetWhiteOnTop(bool value);
     // The board takes the largest whole-pixel squares that fit the control, centred in it, and
     // its pieces are drawn at the squares' size; the host sizes the control, as a window's
     // layout does. Off, the board sizes the control after its squares, and the pieces keep the
     // piece set's size.
-    bool FitToWidget() const { return FFitToWidget; }
+    bool FitToWidget() const { return Painter.FitToWidget(); }
     void SetFitToWidget(bool value);
 
     // ---- Mouse, animation and resizing ----
-    bool AnimateMoves() const { return FAnimateMoves; }
-    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
-    int AnimationDelay() const { return FAnimationDelay; }
-    void SetAnimationDelay(int value) { FAnimationDelay = value; }
-    bool Resizable() const { return FResizable; }
-    void SetResizable(bool value) { FResizable = value; }
-    int ResizeMinSize() const { return FResizeMinSize; }
+    bool AnimateMoves() const { return Animation.Enabled(); }
+    void SetAnimateMoves(bool value) { Animation.SetEnabled(value); }
+    int AnimationDelay() const { return Animation.Delay(); }
+    void SetAnimationDelay(int value) { Animation.SetDelay(value); }
+    bool Resizable() const { return Mouse.Resizable(); }
+    void SetResizable(bool value) { Mouse.SetResizable(value); }
+    int ResizeMinSize() const { return Mouse.ResizeMinSize(); }
     void SetResizeMinSize(int value);
-    int ResizeMaxSize() const { return FResizeMaxSize; }
+    int ResizeMaxSize() const { return Mouse.ResizeMaxSize(); }
     void SetResizeMaxSize(int value);
     // A pawn dropped on its last rank waits for the user to pick its new piece, instead of
     // becoming PromotionPiece at once.
-    bool AskPromotionPiece() const { return FAskPromotionPiece; }
-    void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
+    bool AskPromotionPiece() const { return Promotion.Ask(); }
+    void SetAskPromotionPiece(bool value) { Promotion.SetAsk(value); }
     // A click on a piece of the user's side to move marks it, and a click on one of its
     // targets then plays it as a drop there would. The piece marked, None when there is none.
-    Square MarkedSquare() const { return FMarkedSquare; }
+    Square MarkedSquare() const { return Mouse.MarkedSquare(); }
     // The squares a marked or dragged piece may go to are shown: a dot on an empty square, a
     // ring around a piece it can take.
-    bool ShowLegalMoves() const { return FShowLegalMoves; }
+    bool ShowLegalMoves() const { return Marks.ShowLegalMoves(); }
     void SetShowLegalMoves(bool value);
 
     // ---- The arbiter: who plays, take-back and replay for a host that seats a user ----
@@ -237,12 +233,12 @@ signals:
 
 public:
     // ---- Drawing (used by moves, take-backs and drags) ----
-    void PaintSquare(Square square);
-    void DrawPiece(Square square, char piece);
-    void DrawGridLines();
-    bool IsLightSquare(Square square) const;
-    int ImageIndexOf(char piece) const { return PieceImages.IndexOf(piece); }
-    int PieceImageSize() const { return PieceImages.Size(); }
+    void PaintSquare(Square square) { Painter.PaintSquare(square); }
+    void DrawPiece(Square square, char piece) { Painter.DrawPiece(square, piece); }
+    void DrawGridLines() { Painter.DrawGridLines(); }
+    bool IsLightSquare(Square square) const { return TBoardPainter::IsLightSquare(square); }
+    int ImageIndexOf(char piece) const { return Painter.PieceImages().IndexOf(piece); }
+    int PieceImageSize() const { return Painter.PieceImages().Size(); }
     static bool IsValidPieceSet(const TBitmap* bitmap) {
         return TPieceImages::IsValidPieceSet(bitmap);
     }
@@ -283,106 +279,35 @@ protected:
 
 private:
     // ---- Drawing the game's steps ----
-    void ShowPieceLeaving(Square oldSq, Square newSq);
-    void RedrawSquares(std::span<const Square> squares);
-
-    // ---- Drawing ----
-    void PaintBorder();
-    void PaintSquares();
-    void DrawPieces();
-    void BuildPieceImages();
-    void ApplySizeRule();
-    void FitBoardToControl();
-    bool PieceImagesOutOfDate() const;
-    void PaintOutsideBoard(TCanvas& canvas);
-    void FinishFirstPaint();
-    void DrawCoordinates(TCanvas& canvas);
-    void PaintSquaresOfColor(TCanvas& canvas, bool light);
-    void FillWithSquareLook(TCanvas& canvas, bool light);
-    // Where the squares lie now.
-    TBoardGeometry Geometry() const {
-        return {BoardOrigin, FSizeOfSquare, FSizeOfBorder, FWhiteOnTop};
+    void ShowPieceLeaving(Square oldSq, Square newSq) {
+        Animation.ShowPieceLeaving(oldSq, newSq, Mouse.Dropped(oldSq, newSq));
     }
-    QRect SquareArea() const { return Geometry().SquareArea(); }
-    QRect BoardRect() const { return Geometry().BoardRect(); }
-    QRect CellRect(Square square) const { return Geometry().CellRect(square); }
-    std::array<QLine, 14> GridLines() const { return Geometry().GridLines(); }
-
-    // ---- Mouse and resizing ----
-    Square SquareAt(int x, int y) const { return Geometry().SquareAt(x, y); }
-    QPoint SquareTopLeft(Square square) const { return Geometry().SquareTopLeft(square); }
-    QWidget* HostWindow() const { return Mouse.HostWindow(); }
-    QPoint InHostWindow(QPoint point) const { return Mouse.InHostWindow(point); }
-    void PutDraggedPieceBack() { Mouse.PutDraggedPieceBack(); }
-    bool DropAllowed(Square from, Square to) const { return Mouse.DropAllowed(from, to); }
-    void Unmark() { Mouse.Unmark(); }
-    // The drop of a pawn on its last rank, when the user is asked: the move is made once the
-    // piece is picked, and the pawn goes back when the choice is cancelled.
-    bool OfferPromotionChoice(Square oldSq, Square newSq);
-    void PlayChosenPromotion(int option);
-
-    // ---- Marks: the last move, the marked or dragged piece and its targets ----
-    // Repaints the squares whose marks have changed.
-    void RefreshMarks() { Marks.Refresh(); }
-
-    // ---- Animation ----
-    void AnimateMove(Square from, Square to, int delay);
-    void SlidePiece(Square from, Square to, int delay);
-    void AnimateLine(int x1, int y1, int x2, int y2, int delay);
-    void AnimateAlongX(int x1, int x2, int y, int delay);
-    void AnimateAlongY(int y1, int y2, int x, int delay);
-    void AnimateStep(int x, int y, int delay);
+    void RedrawSquares(std::span<const Square> squares) { Painter.RedrawSquares(squares); }
+    // A size the board takes is drawn at the next paint request; a board that fits its control
+    // leaves the control's size to the host.
+    void FollowSizeChange();
 
     // ---- Engine hand-off ----
     void CreateEngine();
     // From the first paint on, the arbiter may poll the host's custom engine.
     void StartPolling();
 
-    // The arbiter with its game, and the game's squares as the drawing reads them.
+    // The arbiter with its game.
     TGameArbiter FArbiter;
     TChessGame& FGame = FArbiter.Game();
     TGameView GameView{*this};
     TArbiterView ArbiterView{*this};
-    const std::array<char, 66>& Board = FGame.BoardSlots();
 
     // How the engine runs; the worker is the arbiter's, and is null on a board being designed.
     TThreadPriority FThinkingPriority = tpNormal;
     TEngineWorker* Engine = nullptr;
 
-    // Look and feel.
-    bool FBoardLines = false;
-    TBitmap FBorderBitmap;
-    TColor FBorderColor = clBlack;
-    TFont FCoordFont;
-    TBitmap FCustomPieceSet;
-    CoordSet FDisplayCoords;
-    TPen FLineStyle;
-    int FSizeOfBorder = 24;
-    int FSizeOfSquare = 40;
-    TColor FSquareColorDark = clGray;
-    TColor FSquareColorLight = clSilver;
-    TBitmap FSquareDark;
-    TBitmap FSquareLight;
-    bool FWhiteOnTop = false;
-    bool FFitToWidget = false;
-    TPieceImages PieceImages;
-    bool FirstPaintDone = false;
-    QPoint BoardOrigin{24, 24}; // top-left pixel of the square area
-
-    // Mouse, animation and resizing.
-    bool FAnimateMoves = true;
-    int FAnimationDelay = 0;
-    bool FResizable = false;
-    int FResizeMinSize = 100;
-    int FResizeMaxSize = 1000;
-    Square DragFromSquare = None;
-    Square DropSquare = None;
-    TBoardMouse Mouse{*this};
+    // The view's parts. The marks ask the mouse what the user holds, so the mouse is made
+    // first; it only keeps the parts made after it until the board is built.
     TDragImage DragImage; // the dragged or sliding piece
-    bool FAskPromotionPiece = false;
-    TPictureChooser* PromotionChooser = nullptr; // a child widget, made at the first choice
-    Square FMarkedSquare = None;
-    bool FShowLegalMoves = true;
-    TBoardMarks Marks{*this};
-    TMarkWatch MarkWatch{*this};
+    TBoardMouse Mouse{*this, FArbiter, Painter, Promotion, DragImage};
+    TBoardMarks Marks{FGame, Mouse};
+    TBoardPainter Painter{*this, FGame.BoardSlots(), Marks};
+    TPromotionChoice Promotion{*this, FArbiter, Painter};
+    TMoveAnimation Animation{*this, Painter, DragImage};
 };

@@ -1,5 +1,7 @@
 #include "GameFiles.h"
 
+#include "ChessBrd/openings/OpeningBook.h"
+#include "ChessBrd/openings/OpeningTags.h"
 #include "ChessBrd/pgn/PgnFile.h"
 
 #include <QDate>
@@ -23,15 +25,25 @@ QString UserFullName() {
 
 } // namespace
 
-PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& levelName) {
+PgnHeader SavedGameHeader(bool userPlaysWhite, const QString& computerName) {
     const std::string user = UserFullName().toStdString();
-    const std::string computer = "Kortalo (" + levelName.toStdString() + ")";
+    const std::string computer = computerName.toStdString();
     PgnHeader header;
     header.Event = "Casual game";
     header.Date = QDate::currentDate().toString("yyyy.MM.dd").toStdString();
     header.White = userPlaysWhite ? user : computer;
     header.Black = userPlaysWhite ? computer : user;
     return header;
+}
+
+std::string SavedGameText(const TChessGame& game, PgnHeader header) {
+    AddOpeningTags(header, game, TOpeningBook::Builtin());
+    return WritePgnGame(game, header);
+}
+
+std::string SavedGameText(const TChessGame& game, PgnKeptGame kept) {
+    AddOpeningTags(kept, game, TOpeningBook::Builtin());
+    return WritePgnGame(game, kept);
 }
 
 std::optional<TChessGame> ReadFirstGame(const QString& path, QString& problem) {

@@ -1,5 +1,7 @@
+#include "ChessBrd/uci/EngineProcess.h"
 #include "Fonts.h"
 #include "GameKeeper.h"
+#include "SingleInstance.h"
 #include "ToolkitOptions.h"
 #include "uMain.h"
 
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
+#include <cstdio>
 
 static QIcon ProgramIcon() {
     QIcon icon;
@@ -53,17 +56,52 @@ static QString FileToOpen(const QApplication& application) {
     return file.isEmpty() ? file : QFileInfo(file).absoluteFilePath();
 }
 
+// The window comes forward, minimized no more, as far as the window manager lets it.
+static void BringToFront(QWidget& window) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// A later start's request: the window comes forward and opens the file it names, if any.
+static void HearLaterStarts(TSingleInstance& instance, TFMain& window) {
+    QObject::connect(&instance, &TSingleInstance::Asked, &window, [&window](const QString& file) {
+        BringToFront(window);
+        if (!file.isEmpty())
+            window.OpenGameFile(file);
+    });
+}
+
 int main(int argc, char** argv) {
     NameProgram();
     AnswerHelpVersionOrError(argc, argv);
+    // Named as another Kortalo's engine by a name that hid what it is, the program would open
+    // a window and start its own engine in turn.
+    if (TEngineProcess::RunsAsAnEngine()) {
+        std::fputs("kortalo: started as a chess engine, which it is not\n", stderr);
+        return 1;
+    }
     QApplication Application(argc, argv);
     const QString file = FileToOpen(Application);
+    // One window for each kept game; a later start hands its file to that window and ends.
+    TSingleInstance instance(TGameKeeper::DefaultPath());
+    switch (instance.Start(file)) {
+    case TSingleInstance::TStart::HandedOver:
+        return 0;
+    case TSingleInstance::TStart::NoAnswer:
+        std::fputs("kortalo: Kortalo is already running, but it does not answer.\n", stderr);
+        return 1;
+    case TSingleInstance::TStart::First:
+        break;
+    }
     InstallFontSubstitutes();
     TFMain FMain;
     FMain.Resume(std::make_unique<QSettings>(),
                  std::make_unique<TGameKeeper>(TGameKeeper::DefaultPath()));
     if (!file.isEmpty())
         FMain.OpenAtStart(file);
+    HearLaterStarts(instance, FMain);
     Application.setWindowIcon(ProgramIcon());
     FMain.show();
     FMain.activateWindow();

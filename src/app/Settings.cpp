@@ -2,11 +2,9 @@
 
 #include <QSettings>
 #include <algorithm>
-#include <array>
 
 namespace {
 
-constexpr std::array LevelDepths{TSettings::BeginnerDepth, 1, 2, 3, 5, 6};
 // No screen comes near it: a larger size is a damaged value.
 constexpr int LargestWindowSide = 16384;
 
@@ -31,7 +29,9 @@ bool ReadBool(const QSettings& store, const char* key, bool fallback) {
 int ReadDepth(const QSettings& store, int fallback) {
     bool isNumber = false;
     const int depth = store.value(DepthKey).toString().toInt(&isNumber);
-    return isNumber && std::ranges::count(LevelDepths, depth) ? depth : fallback;
+    const bool isLevel = std::ranges::any_of(
+        PlayingLevels, [depth](const TPlayingLevel& level) { return level.Setting() == depth; });
+    return isNumber && isLevel ? depth : fallback;
 }
 
 bool IsWindowSize(const QVariant& value) {

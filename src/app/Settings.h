@@ -4,6 +4,8 @@
 // checked as it is read: a file that is missing, damaged or unreadable, and a value out of
 // range, give the default. A choice that joins later gets its member and its key here.
 
+#include "ChessBrd/engine/PlayingLevels.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -13,8 +15,8 @@ class QSettings;
 
 class TSettings {
 public:
-    // The level kept as the search depth it sets: 1, 2, 3, 5 or 6, or BeginnerDepth.
-    static constexpr int BeginnerDepth = 0;
+    // The level kept as its setting: the search depth it sets, or BeginnerDepth.
+    static constexpr int BeginnerDepth = TPlayingLevel::BeginnerSetting;
     int SearchDepth = 2;
     bool UserPlaysWhite = true;
     // Where the window's frame stood and the size of the window inside it; an empty size when

@@ -26,7 +26,7 @@ void TThinkingDisplay::Stop() {
 // A halt ends the thinking without a move: the next look finds it over. A coarse timer may
 // fire a little early, so the clock has the last word.
 void TThinkingDisplay::Update() {
-    if (!Board.Thinking()) {
+    if (!Board.Arbiter().Thinking()) {
         Stop();
         return;
     }
@@ -36,8 +36,9 @@ void TThinkingDisplay::Update() {
 }
 
 void TThinkingDisplay::Show() {
-    const int depth = Board.ThinkingDepth();
-    const int done = std::min(Board.ThinkingDepthDone(), depth);
+    const EngineProgress progress = Board.Arbiter().Progress();
+    const int depth = progress.Depth;
+    const int done = std::min(progress.DepthDone, depth);
     Bar.setRange(0, depth);
     Bar.setValue(done);
     Bar.setFormat(QString("%1/%2 \u00b7 %3 s")

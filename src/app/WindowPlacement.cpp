@@ -19,3 +19,17 @@ bool FitsOnAScreen(const QRect& outer) {
         return screen->availableGeometry().contains(outer);
     });
 }
+
+// The window manager's frame comes off the outer size, but never so much that the controls,
+// the board at its smallest among them, no longer fit.
+void PlaceWindow(QWidget& window, QSize outerSize, QPoint keptPosition, QSize keptSize) {
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    const QSize needed = window.minimumSizeHint();
+    if (keptSize.isValid() && FitsOnAScreen(QRect(keptPosition, keptSize + frame))) {
+        window.resize(keptSize.expandedTo(needed));
+        window.move(keptPosition);
+        return;
+    }
+    window.resize((outerSize - frame).expandedTo(needed));
+    CentreOnScreen(&window);
+}

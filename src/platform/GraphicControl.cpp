@@ -2,6 +2,26 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The old picture's rows where they still fit, black beyond them: what drawing the old picture
+// on a black one gives, without filling the part that is copied over at once.
+void CopyOntoBlack(const QImage& old, QImage& resized) {
+    const int width = std::min(old.width(), resized.width());
+    const int height = std::min(old.height(), resized.height());
+    for (int y = 0; y < resized.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(resized.scanLine(y));
+        const int kept = y < height ? width : 0;
+        if (kept > 0)
+            std::memcpy(row, old.constScanLine(y), std::size_t(kept) * sizeof(QRgb));
+        std::fill(row + kept, row + resized.width(), qRgb(0, 0, 0));
+    }
+}
+
+} // namespace
 
 TGraphicControl::TGraphicControl(QWidget* parent) : TDragControl(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,7 +77,11 @@ void TGraphicControl::MatchSurface() {
     }
     QImage resized(pixels, QImage::Format_RGB32);
     resized.setDevicePixelRatio(ratio);
-    resized.fill(Qt::black);
-    QPainter(&resized).drawImage(0, 0, Picture);
+    if (Picture.format() == QImage::Format_RGB32 && Picture.devicePixelRatio() == ratio) {
+        CopyOntoBlack(Picture, resized);
+    } else {
+        resized.fill(Qt::black);
+        QPainter(&resized).drawImage(0, 0, Picture);
+    }
     Picture = std::move(resized);
 }

@@ -43,6 +43,8 @@ public:
 
     // Draws into the picture at once and brings what changed to the screen.
     TCanvas& Canvas();
+    // Asks for a full repaint at the next paint request.
+    void Invalidate();
 
 protected:
     // The control's full repaint; runs on the first show, after a change of size and whenever
@@ -52,8 +54,6 @@ protected:
     virtual void Loaded() {}
 
     QImage& MutableSurface() { return Picture; }
-    // Asks for a full repaint at the next paint request.
-    void Invalidate();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -75,3 +75,19 @@ void TImageList::Draw(QPainter& painter, int x, int y, int index) const {
 QImage TImageList::MaskedImage(int index) const {
     return Holds(index) ? Images[index].convertToFormat(QImage::Format_ARGB32) : QImage();
 }
+
+TImageList TImageList::Scaled(int width, int height, qreal pixelRatio) const {
+    TImageList scaled(width, height);
+    scaled.Ratio = pixelRatio;
+    const QSize pixels = scaled.DevicePixels();
+    for (const QImage& image : Images) {
+        if (image.isNull() || pixels.isEmpty()) {
+            scaled.Images.emplace_back();
+            continue;
+        }
+        QImage resized = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        resized.setDevicePixelRatio(pixelRatio);
+        scaled.Images.push_back(std::move(resized));
+    }
+    return scaled;
+}

@@ -29,6 +29,9 @@ public:
     void Draw(QPainter& painter, int x, int y, int index) const;
     // The image with its transparent pixels at alpha 0; a null image for an unknown index.
     QImage MaskedImage(int index) const;
+    // The same images at another size and ratio, each scaled pixel by pixel: a quick likeness
+    // for a picture that shows only for a moment.
+    TImageList Scaled(int width, int height, qreal pixelRatio) const;
 
 private:
     bool Holds(int index) const { return index >= 0 && index < Count(); }

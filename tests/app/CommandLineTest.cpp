@@ -40,3 +40,21 @@ TEST(CommandLineTest, HelpVersionAndAWrongOptionAreAnswered) {
         EXPECT_TRUE(output.contains(row.Output)) << arguments << ": " << output.toStdString();
     }
 }
+
+// Started as another Kortalo's engine, by a script of another name, the program ends at once:
+// it opens no window and starts no engine of its own.
+TEST(CommandLineTest, StartedAsAnotherKortalosEngineItEndsAtOnce) {
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("DISPLAY", ":999");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("KORTALO_ENGINE_OF", "1");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(KORTALO_PROGRAM, {});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(program.readAllStandardError().contains("started as a chess engine"));
+}

@@ -184,3 +184,33 @@ TEST_F(GameFileTest, SaveGameAsksOnlyTheFirstTimeAndSaveGameAsAlways) {
 }
 
 } // namespace
+
+// A saved game names its opening in the ECO and Opening tags, unless its file named one itself.
+TEST_F(GameFileTest, ASavedGameNamesItsOpeningWhereItsTagsNameNone) {
+    struct Case {
+        const char* Name;
+        QByteArray Opened; // the file opened first, or none
+        const char* Tags;
+    } cases[] = {
+        {"played.pgn", {}, "[Result \"*\"]\n[ECO \"C60\"]\n[Opening \"Ruy Lopez\"]\n\n"},
+        {"plain.pgn", "[Event \"Club\"]\n\n1. e4 e5 *\n",
+         "[Result \"*\"]\n[ECO \"C60\"]\n[Opening \"Ruy Lopez\"]\n\n"},
+        {"named.pgn", "[Event \"Club\"]\n[ECO \"C20\"]\n\n1. e4 e5 *\n", "[ECO \"C20\"]\n\n"},
+    };
+    for (const Case& c : cases) {
+        Item("NewGame1").trigger();
+        SetUpPosition("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+        if (c.Opened.isEmpty()) {
+            Play({"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"});
+        } else {
+            WriteFile(c.Name, c.Opened);
+            ASSERT_TRUE(Window.OpenGameFile(PathOf(c.Name))) << c.Name;
+            Play({"g1f3", "b8c6", "f1b5"});
+        }
+        ASSERT_TRUE(Window.SaveGameFile(PathOf(c.Name))) << c.Name;
+        const QByteArray saved = Contents(c.Name);
+        EXPECT_TRUE(saved.contains(c.Tags)) << c.Name << "\n" << saved.toStdString();
+        EXPECT_EQ(saved.count("[ECO "), 1) << c.Name;
+        EXPECT_EQ(saved.count("[Opening "), c.Opened.contains("ECO") ? 0 : 1) << c.Name;
+    }
+}

@@ -158,11 +158,12 @@ TEST_F(GameListTest, TheGameOpenedIsSavedBackAloneWithWhatItsFileSaid) {
     ASSERT_TRUE(Window.SaveGameFile(path));
     const QByteArray firstTwo =
         ThreeGames.left(ThreeGames.indexOf("[Event \"Club\"]\n[White \"Ed"));
-    EXPECT_EQ(QString(Contents(path)), firstTwo +
-                                           "[Event \"Club\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n"
-                                           "[Round \"-\"]\n[White \"Ed\"]\n[Black \"Fay\"]\n"
-                                           "[Result \"*\"]\n[X-Clock \"none\"]\n\n"
-                                           "1. d4 {a} 1... d5 $1 2. c4 {b} 2... e6 *\n");
+    EXPECT_EQ(QString(Contents(path)),
+              firstTwo + "[Event \"Club\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n"
+                         "[Round \"-\"]\n[White \"Ed\"]\n[Black \"Fay\"]\n"
+                         "[Result \"*\"]\n[X-Clock \"none\"]\n"
+                         "[ECO \"D30\"]\n[Opening \"Queen's Gambit Declined\"]\n\n"
+                         "1. d4 {a} 1... d5 $1 2. c4 {b} 2... e6 *\n");
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST_F(MenuTest, MenusHoldTheirItemsInOrderWithCaptionsAndShortcuts) {
           {"Medium", ""},
           {"Difficult", ""},
           {"Very Difficult", ""}}},
-        {"&Opponent", {{"Kortalo", ""}, {"", ""}, {"&Add Engine...", ""}}},
+        {"&Opponent",
+         {{"Kortalo", ""}, {"", ""}, {"&Add Engine...", ""}, {"&Remove Engine...", ""}}},
         {"&View", {{"Move &List", ""}, {"Show &Legal Moves", ""}, {"&Flip Board", "Ctrl+T"}}},
         {"&Help", {{"Quick &Help...", "F1"}, {"", ""}, {"&About...", "Ctrl+A"}}},
     };

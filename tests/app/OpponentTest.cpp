@@ -2,13 +2,17 @@
 #include "ChessBrd/model/Fen.h"
 #include "GameKeeper.h"
 #include "ModalCloser.h"
+#include "support/ProcessTable.h"
 #include "support/Pump.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 
@@ -22,8 +26,12 @@ protected:
     void SetUp() override {
         qputenv("KORTALO_TOOL", KORTALO_TOOL);
         qputenv("FAKE_UCI_LOG", Folder.filePath("uci.log").toLocal8Bit());
+        qputenv("FAKE_ENGINE_PIDS", Folder.filePath("pids").toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("FAKE_UCI_LOG"); }
+    void TearDown() override {
+        qunsetenv("FAKE_UCI_LOG");
+        qunsetenv("FAKE_ENGINE_PIDS");
+    }
 
     static QString Engine(const char* script) { return QString(FAKE_ENGINES "/") + script; }
     QString SettingsPath() const { return Folder.filePath("kortalo.conf"); }
@@ -59,6 +67,33 @@ protected:
     void PlayAndAwaitAnswer(Square from, Square to) {
         ASSERT_TRUE(Board().MoveFromDrop(from, to));
         ASSERT_TRUE(PumpUntil([&] { return Board().WhiteToMove() && !Board().Thinking(); }));
+    }
+
+    std::vector<pid_t> EnginePids() const {
+        return PidsInFile(Folder.filePath("pids").toStdString());
+    }
+    // No process the engine started is left, once they have had a moment to die.
+    static bool NoneLeft(const std::vector<pid_t>& pids) {
+        return PumpUntil(
+            [&] {
+                return std::ranges::none_of(pids, [](pid_t pid) { return StateOf(pid).Alive; });
+            },
+            2000);
+    }
+    // The Add Engine and Remove Engine dialogs are answered with the text given.
+    void AnswerInputWith(const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->setTextValue(text);
+            dialog->accept();
+        });
+    }
+    QStringList Offered() {
+        QStringList offered;
+        for (const QAction* item : Find<QMenu>("Opponent1").actions())
+            offered << item->text();
+        return offered;
     }
 
     QTemporaryDir Folder;
@@ -98,7 +133,7 @@ TEST_P(EngineFailureTest, TheUserIsToldAndTheBuiltInEnginePlaysOnInTheSameGame) 
 
 INSTANTIATE_TEST_SUITE_P(EachFailure, EngineFailureTest,
                          testing::Values("no_handshake.py", "crash.py", "hang.py", "illegal.py",
-                                         "garbage.py"),
+                                         "garbage.py", "no_move.py"),
                          [](const auto& info) {
                              return QFileInfo(info.param).baseName().remove('_').toStdString();
                          });
@@ -143,10 +178,11 @@ TEST_F(OpponentTest, AHaltedSearchsLateAnswerIsIgnored) {
     EXPECT_EQ(Told().filter("go movetime").size(), 3) << Told().join("|").toStdString();
 }
 
-// The five levels set the engine's UCI_Elo, shown in the menu; the Beginner is the built-in
-// engine's, and a new game stops the engine's search.
+// The five levels set the engine's UCI_Elo, shown in the menu once the engine has offered it;
+// the Beginner is the built-in engine's, and a new game stops the engine's search.
 TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
     ResumeWith(Engine("hang.py"));
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
     const std::vector<std::pair<const char*, const char*>> levels{
         {"VeryEasy1", "&Very Easy (Elo 1320)"},
         {"Easy1", "Easy (Elo 1690)"},
@@ -156,7 +192,6 @@ TEST_F(OpponentTest, TheLevelsSetTheEnginesStrength) {
     for (const auto& [item, caption] : levels)
         EXPECT_EQ(Item(item).text(), caption);
     EXPECT_EQ(Item("Beginner1").text(), "&Beginner");
-    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
     EXPECT_TRUE(WasTold("setoption name UCI_LimitStrength value true"));
     EXPECT_TRUE(WasTold("setoption name UCI_Elo value 2060"));
 
@@ -209,6 +244,97 @@ TEST_F(OpponentTest, TheMenuOffersTheEnginesFoundAndThoseAdded) {
     EXPECT_FALSE(again.findChild<TChessBrd*>("ChessBrd1")->BuiltInEngine());
 }
 
+// Each level reads what it sets in the engine once the engine has said what it offers: the
+// tool's own engine offers neither UCI_Elo nor a Skill Level, and plays at full strength.
+TEST_F(OpponentTest, TheLevelsOfAnEngineThatCannotBeWeakenedSayFullStrength) {
+    ResumeWith(Engine("kortalo_uci.sh"));
+    EXPECT_EQ(Item("Medium1").text(), "Medium");
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
+    EXPECT_EQ(Item("VeryEasy1").text(), "&Very Easy (full strength)");
+    EXPECT_EQ(Item("VeryDifficult1").text(), "Very Difficult (full strength)");
+    EXPECT_FALSE(WasToldStart("setoption"));
+}
+
+// Switching away from an engine that started another process, as Debian's gnuchessu does,
+// ends both, and its child too.
+TEST_F(OpponentTest, SwitchingAwayEndsEveryProcessOfTheEngine) {
+    ResumeWith(Engine("leaves_child.sh"));
+    ASSERT_TRUE(PumpUntil([&] { return WasTold("isready"); }));
+    const std::vector<pid_t> pids = EnginePids();
+    ASSERT_EQ(pids.size(), 2u);
+    ASSERT_TRUE(StateOf(pids[1]).Alive);
+    Item("Kortalo1").trigger();
+    EXPECT_TRUE(Board().BuiltInEngine());
+    EXPECT_TRUE(NoneLeft(pids));
+}
+
+// A program that does not answer "uci" in its time is refused, and ended with all it started;
+// the window's own program is refused at once, by the settings or by Add Engine.
+TEST_F(OpponentTest, AProgramThatIsNoEngineIsRefusedAndEnded) {
+    Resume(Window);
+    EXPECT_FALSE(Window.AddEngine(Engine("silent_with_child.sh")));
+    EXPECT_TRUE(NoneLeft(EnginePids()));
+    EXPECT_FALSE(Window.AddEngine(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(Closer.Seen, (QStringList{"QMessageBox", "QMessageBox"}));
+    EXPECT_TRUE(Board().BuiltInEngine());
+
+    TFMain again;
+    {
+        QSettings store(SettingsPath(), QSettings::IniFormat);
+        store.setValue("Opponent/Program", QCoreApplication::applicationFilePath());
+        store.setValue("Game/SearchDepth", 3);
+    }
+    Resume(again);
+    auto& board = *again.findChild<TChessBrd*>("ChessBrd1");
+    ASSERT_TRUE(PumpUntil([&] { return board.BuiltInEngine(); }, 2000));
+    EXPECT_EQ(again.findChild<QLabel*>("MsgBox")->toolTip(),
+              QString("%1: it is Kortalo itself")
+                  .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+}
+
+// An engine is added with its arguments, kept with them, and plays; removed, it leaves the
+// menu and the settings, and Kortalo takes the seat.
+TEST_F(OpponentTest, AnEngineIsAddedWithArgumentsAndRemoved) {
+    Resume(Window);
+    EXPECT_FALSE(Window.AddEngine(Engine("needs_uci_flag.sh")));
+    const QString entry = Engine("needs_uci_flag.sh") + " --uci";
+    ASSERT_TRUE(Window.AddEngine(entry));
+    EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Opponent/AddedEngines"),
+              QStringList{entry});
+    EXPECT_TRUE(Offered().contains("needs_uci_flag.sh --uci")) << Offered().join('|').toStdString();
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_FALSE(Board().BuiltInEngine());
+    EXPECT_EQ(Panel("MsgBox").text(), "");
+
+    AnswerInputWith(entry);
+    Item("RemoveEngine1").trigger();
+    EXPECT_TRUE(Board().BuiltInEngine());
+    EXPECT_TRUE(Item("Kortalo1").isChecked());
+    EXPECT_FALSE(Offered().contains("needs_uci_flag.sh --uci"));
+    EXPECT_EQ(QSettings(SettingsPath(), QSettings::IniFormat).value("Opponent/AddedEngines"),
+              QStringList{});
+}
+
+// A saved game names the engine that played by its own name, with the level; when the seat
+// changed hands, each that played, in turn.
+TEST_F(OpponentTest, ASavedGameNamesTheEnginesThatPlayed) {
+    ResumeWith(Engine("renamed_uci.sh"));
+    const auto savedBlack = [&] {
+        const QString path = Folder.filePath("saved.pgn");
+        EXPECT_TRUE(Window.SaveGameFile(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString(file.readAll()).section("[Black \"", 1).section('"', 0, 0);
+    };
+    PlayAndAwaitAnswer(E2, E4);
+    EXPECT_EQ(savedBlack(), "Toolbox 1.0 (Medium)");
+    Item("Kortalo1").trigger();
+    PlayAndAwaitAnswer(D2, D4);
+    EXPECT_EQ(savedBlack(), "Toolbox 1.0 (Medium), then Kortalo (Medium)");
+    Item("NewGame1").trigger();
+    EXPECT_EQ(savedBlack(), "Kortalo (Medium)");
+}
+
 // Debian's Stockfish, where it is installed, answers a move of the game.
 TEST_F(OpponentTest, StockfishAnswersTheUsersMove) {
     const QString stockfish = "/usr/games/stockfish";
@@ -220,6 +346,7 @@ TEST_F(OpponentTest, StockfishAnswersTheUsersMove) {
     EXPECT_FALSE(Board().BuiltInEngine());
     EXPECT_EQ(Board().Game().CurrentMove(), 2);
     EXPECT_TRUE(WhiteStandsAsAfterE4(Board()));
+    EXPECT_EQ(Item("VeryEasy1").text(), "&Very Easy (Elo 1350)");
 }
 
 } // namespace

@@ -127,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
             "StaleMate", "8/5K1k/8/8/6Q1/8/8/8 b - - 0 1", {"h7h8", "g4g6"}, "", {}, "Draw", true}),
     [](const testing::TestParamInfo<GameCase>& info) { return info.param.Name; });
 
+// A host's handler of a step inside the move (here the capture, which the window leaves to
+// hosts) sees the panels as before the move: the window shows the move once it is complete.
+TEST_F(MainWindowFixture, ThePanelsShowAMoveOnceItIsComplete) {
+    SetUpPosition(Start);
+    Play({"e2e4", "e7e5", "g1f3", "d7d6", "f1c4", "h7h6"});
+    std::string sideDuringMove, messageDuringMove;
+    Board().OnCapture = [&](TObject*, Square, Square, char) {
+        sideDuringMove = Panel("PlayBox").text().toStdString();
+        messageDuringMove = Panel("MsgBox").text().toStdString();
+    };
+    Play({"c4f7"});
+    EXPECT_EQ(sideDuringMove, "White plays");
+    EXPECT_EQ(messageDuringMove, "");
+    EXPECT_EQ(Panel("PlayBox").text(), "Black plays");
+    EXPECT_EQ(Panel("MsgBox").text(), "Check!");
+}
+
 TEST_F(MainWindowFixture, StartsWithAnEmptyMessageAndWhiteToPlay) {
     EXPECT_EQ(Panel("MsgBox").text(), "");
     EXPECT_EQ(Panel("PlayBox").text(), "White plays");

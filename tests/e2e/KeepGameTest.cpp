@@ -8,15 +8,26 @@ namespace {
 
 using KeepGameTest = GameWindowTest;
 
-// One session, so one home, for every start: the game closed with Exit, and killed after a
-// move, comes back as it stood without the About dialog; a file named on the command line
-// shows its own game.
-TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndAFileOpensAtStart) {
+// One session, so one home, for every start: the game killed while an earlier position is on
+// show comes back at that position with its later moves; closed with Exit, and killed after a
+// move, it comes back as it stood without the About dialog; a second start with a file hands it
+// to the running window, which shows its game.
+TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndASecondStartOpensItsFileThere) {
     const std::string answered = PlayAndAwaitTheAnswer(Start, "e2", "e4");
     ASSERT_FALSE(answered.empty());
+    Keys("Home");
+    ASSERT_EQ(WaitForBoard([&](const std::string& now) { return now == Start; }, 5000, "home"),
+              Start);
+    Game.kill();
+    ASSERT_TRUE(Game.waitForFinished(5000));
+    ASSERT_EQ(Launch({}, false), Start) << "the position looked at";
+    Keys("End");
+    ASSERT_EQ(WaitForBoard([&](const std::string& now) { return now == answered; }, 5000, "end"),
+              answered)
+        << "the moves after it";
+
     Keys("alt+F4");
     ASSERT_TRUE(Game.waitForFinished(10000));
-
     ASSERT_EQ(Launch({}, false), answered);
     QThread::msleep(1000);
     EXPECT_FALSE(AboutIsShown()) << "About greeted again";
@@ -24,10 +35,7 @@ TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndAFileOpensAtStart) 
     ASSERT_FALSE(replied.empty());
     Game.kill();
     ASSERT_TRUE(Game.waitForFinished(5000));
-
     ASSERT_EQ(Launch({}, false), replied);
-    Game.kill();
-    ASSERT_TRUE(Game.waitForFinished(5000));
 
     QTemporaryDir folder;
     QFile file(folder.filePath("italian.pgn"));
@@ -37,10 +45,16 @@ TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndAFileOpensAtStart) 
     const std::string italian =
         Moved(Moved(Moved(Moved(Moved(Start, "e2", "e4"), "e7", "e5"), "g1", "f3"), "b8", "c6"),
               "f1", "c4");
-    Launch({file.fileName()}, false);
+    QProcess second;
+    ASSERT_TRUE(X.StartGame(second, Settings().Game, GameEnvironment, {file.fileName()}));
+    ASSERT_TRUE(second.waitForFinished(10000)) << "a second window runs";
+    EXPECT_EQ(second.exitCode(), 0);
     Turned = true;
     EXPECT_EQ(WaitForBoard([&](const std::string& now) { return now == italian; }, 5000, "opened"),
               italian);
+    const auto windows = X.Run("xdotool", {"search", "--onlyvisible", "--name", "^Kortalo 1"});
+    ASSERT_TRUE(windows);
+    EXPECT_EQ(windows->split('\n', Qt::SkipEmptyParts).size(), 1) << windows->toStdString();
 }
 
 } // namespace

@@ -240,8 +240,9 @@ void TUciSession::Go(const Words& words) {
 TUciSession::SearchOrder TUciSession::OrderFrom(const Words& words) {
     SearchOrder order;
     order.Position = Current;
-    order.Depth = std::min(LevelDepth[Level], MaxDepth);
-    order.Beginner = Level == BeginnerLevel;
+    const TPlayingLevel& level = PlayingLevels[std::size_t(Level)];
+    order.Depth = std::min(level.Depth, MaxDepth);
+    order.Beginner = level.Beginner;
     std::optional<long long> depthBound;
     long long time[2] = {-1, -1};
     long long increment[2] = {0, 0};

@@ -6,6 +6,7 @@
 
 #include "ChessBrd/engine/Beginner.h"
 #include "ChessBrd/engine/ChessEngine.h"
+#include "ChessBrd/engine/PlayingLevels.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -24,10 +25,9 @@ public:
     using Output = std::function<void(const std::string& line)>;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // The game's levels: Beginner, then search depths 1, 2, 3, 5 and 6.
+    // The game's levels, numbered as the ladder orders them.
     static constexpr int BeginnerLevel = 0;
-    static constexpr int HighestLevel = 5;
-    static constexpr int LevelDepth[HighestLevel + 1] = {1, 1, 2, 3, 5, 6};
+    static constexpr int HighestLevel = int(PlayingLevels.size()) - 1;
 
     // maxDepth bounds every search, "go infinite" and "go depth" included; the seed is the
     // Beginner's; the clock gives the times that the "info" lines report.

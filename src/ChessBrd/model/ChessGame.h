@@ -78,9 +78,14 @@ public:
     // ---- Rules (queries; they change nothing) ----
     // 1 for a White piece, 0 for a Black one, -1 for none.
     int ColorOfPiece(Square sq) const;
-    static int FileOfSquare(Square sq);
-    static int RankOfSquare(Square sq);
-    static Square SquareOfFileRank(int file, int rank);
+    static constexpr int FileOfSquare(Square sq) { return (sq - 1) % 8 + 1; }
+    static constexpr int RankOfSquare(Square sq) { return 8 - (sq - 1) / 8; }
+    // None off the board.
+    static constexpr Square SquareOfFileRank(int file, int rank) {
+        if (file < 1 || file > 8 || rank < 1 || rank > 8)
+            return None;
+        return Square((8 - rank) * 8 + file);
+    }
     // By the rules of chess alone, for reading and checking games.
     bool IsLegalByRules(Square oldSq, Square newSq) const;
     bool HasLegalMoveByRules() const;
@@ -92,6 +97,9 @@ public:
     bool IsLegalMove(Square oldSq, Square newSq) const;
     bool HasLegalMove() const;
     bool KingInCheck(bool white) const;
+    // Whether the legal move leaves the side then to move in check, as KingInCheck would say
+    // once the move is made (a promotion without its piece becoming PromotionPiece).
+    bool MoveGivesCheck(Move move) const;
     bool WhiteKingAttackedAfter(Square oldSq, Square newSq) const;
     bool BlackKingAttackedAfter(Square oldSq, Square newSq) const;
 
@@ -107,6 +115,9 @@ public:
     // The move whenever the rules allow it, as a recorded game goes on after a repetition.
     bool MakeMoveByRules(Square oldSq, Square newSq);
     bool MakeMoveByRules(Move move);
+    // A move the rules are known to allow in the position, such as one that MoveFromSan found
+    // in it: made as MakeMoveByRules makes it, without judging it again.
+    void MakeLegalMove(Move move);
     bool MoveBack();
     bool MoveForward();
     bool GoToPosition(int move, bool white);
@@ -123,6 +134,8 @@ private:
     bool SlidesTo(Square oldSq, Square newSq, bool diagonal) const;
     bool CanCastle(Square oldSq, Square newSq) const;
     bool PieceRuleAllows(Square oldSq, Square newSq) const;
+    // A bit (sq - 1) for each square the piece on from could move to by its pattern alone.
+    std::uint64_t ReachableTargets(Square from) const;
     bool KingAttackedAfter(Square oldSq, Square newSq, bool white) const;
     bool KingAttackedAfter(Square oldSq, Square newSq, bool white, Square enPassant) const;
     bool SideRefused() const;

@@ -7,14 +7,19 @@
 namespace {
 
 int MaterialWeight(char piece) {
-    switch (std::toupper(static_cast<unsigned char>(piece))) {
+    switch (piece) {
     case 'P':
     case 'R':
     case 'Q':
+    case 'p':
+    case 'r':
+    case 'q':
         return 5;
     case 'N':
+    case 'n':
         return 2;
     case 'B':
+    case 'b':
         return 3;
     default:
         return 0;
@@ -64,10 +69,17 @@ bool TChessGame::MakeMoveByRules(Move move) {
     return true;
 }
 
+void TChessGame::MakeLegalMove(Move move) {
+    FGameOver = false;
+    PlayMove(move);
+}
+
 void TChessGame::PlayMove(Move move) {
     const Square oldSq = move.From;
     const Square newSq = move.To;
-    bool check = WhiteKingAttackedAfter(oldSq, newSq) || BlackKingAttackedAfter(oldSq, newSq);
+    // The move is legal: only the other side's king can stand in check after it.
+    bool check =
+        FWhiteToMove ? BlackKingAttackedAfter(oldSq, newSq) : WhiteKingAttackedAfter(oldSq, newSq);
 
     const Ply played = CurrentPly();
     RecordMoveFrom(move);
@@ -240,10 +252,12 @@ bool TChessGame::AnnounceCheckOrEnd(Square oldSq, Square newSq, bool check, bool
 
 bool TChessGame::AnnounceNoMatingMaterial() {
     int white = 0, black = 0;
-    for (int sq = A8; sq <= H1; ++sq)
-        (ColorOfPiece(Square(sq)) == 1 ? white : black) += MaterialWeight(Board[sq]);
-    if (white >= 5 || black >= 5)
-        return false;
+    for (int sq = A8; sq <= H1; ++sq) {
+        if (const int weight = MaterialWeight(Board[sq]); weight > 0)
+            (ColorOfPiece(Square(sq)) == 1 ? white : black) += weight;
+        if (white >= 5 || black >= 5)
+            return false;
+    }
     Report().OnNoMatingMaterial();
     return true;
 }

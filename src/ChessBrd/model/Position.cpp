@@ -2,11 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view BoardLetters = " PNBRQKpnbrqk";
+
+// A table, as a placement is read letter by letter for every position a game's writer spells.
+constexpr std::array<bool, 256> BoardLetterTable = [] {
+    std::array<bool, 256> table{};
+    for (char c : BoardLetters)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
+bool IsBoardLetter(char c) {
+    return BoardLetterTable[static_cast<unsigned char>(c)];
+}
 
 void PutStartPlacement(std::array<char, 66>& board) {
     board[0] = '_';
@@ -35,11 +48,14 @@ void TChessGame::SetPosition(const std::string& text) {
     Board[65] = '\0';
     std::size_t length = std::min<std::size_t>(text.size(), 64);
     for (std::size_t i = 0; i < length && text[i] != '\0'; ++i)
-        if (BoardLetters.find(text[i]) != std::string_view::npos)
+        if (IsBoardLetter(text[i]))
             Board[i + 1] = text[i];
-    std::string keyword = ToLower(text);
-    if (keyword == "init" || keyword == "newgame")
-        PutStartPlacement(Board);
+    // Only a short text can be a keyword: a placement is not copied to look.
+    if (text.size() <= std::string_view("newgame").size()) {
+        const std::string keyword = ToLower(text);
+        if (keyword == "init" || keyword == "newgame")
+            PutStartPlacement(Board);
+    }
     StartFreshRecord();
 }
 
@@ -111,7 +127,8 @@ void TChessGame::StartFreshRecord() {
 
 void TChessGame::RecordPosition(Ply ply) {
     MoveInfo& entry = MutableRecordEntry(ply);
-    entry.Placement = Position();
+    // The placement always fills the board's 64 squares: copied without a string between.
+    entry.Placement.assign(Board.data() + A8, 64);
     entry.Castling = FCastlingAllowed;
     entry.EnPassantSq = FEnPassant;
     entry.HalfMoveClock = FHalfMoveClock;
@@ -121,8 +138,17 @@ void TChessGame::RecordPosition(Ply ply) {
         indexes.push_back(index);
 }
 
+// A placement's 64 letters taken eight at a time: the key only sorts the record's positions
+// into buckets, which SamePositionAs then compares in full.
 std::uint64_t TChessGame::RecordKey(const MoveInfo& entry) {
-    return std::hash<std::string>{}(entry.Placement) * 31 + entry.Castling.ToByte();
+    std::uint64_t key = entry.Castling.ToByte();
+    for (std::size_t at = 0; at + 8 <= entry.Placement.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, entry.Placement.data() + at, 8);
+        key = (key ^ word) * 0x9E3779B97F4A7C15ull;
+        key ^= key >> 29;
+    }
+    return key;
 }
 
 // An en passant square counts only where a pawn could take there: a double step that no pawn

@@ -1,21 +1,18 @@
 #include "ChessBrd/model/ChessGame.h"
+#include "ChessBrd/model/SquareTables.h"
 
+#include <bit>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using TrialBoard = std::array<char, 66>;
-
-struct Step {
-    int File;
-    int Rank;
-};
-
-constexpr Step KnightSteps[] = {{-2, -1}, {-2, 1}, {2, -1}, {2, 1},
-                                {-1, -2}, {-1, 2}, {1, -2}, {1, 2}};
-constexpr Step DiagonalSteps[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-constexpr Step StraightSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+using Rays = std::array<TSquareList, 4>;
 
 bool OnBoard(Square sq) {
     return sq >= A8 && sq <= H1;
@@ -27,31 +24,23 @@ char PieceAt(const TrialBoard& board, int file, int rank) {
 }
 
 Square FindKing(const TrialBoard& board, char king) {
-    for (int sq = A8; sq <= H1; ++sq)
-        if (board[sq] == king)
-            return Square(sq);
-    return None;
+    const void* found = std::memchr(board.data() + A8, king, H1 - A8 + 1);
+    return found ? Square(static_cast<const char*>(found) - board.data()) : None;
 }
 
-// The first piece met walking from (file, rank) in the direction of step, and after how many
-// steps; a blank when the walk reaches the edge first.
-char FirstPieceAlong(const TrialBoard& board, int file, int rank, Step step, int& distance) {
-    for (distance = 1; distance <= 7; ++distance) {
-        Square sq =
-            TChessGame::SquareOfFileRank(file + step.File * distance, rank + step.Rank * distance);
-        if (sq == None)
-            return ' ';
-        if (board[sq] != ' ')
-            return board[sq];
-    }
+// The first piece met walking along the ray, and after how many steps; a blank when the walk
+// reaches the edge first.
+char FirstPieceAlong(const TrialBoard& board, const TSquareList& ray, int& distance) {
+    for (distance = 1; distance <= ray.Count; ++distance)
+        if (const char piece = board[ray.Squares[distance - 1]]; piece != ' ')
+            return piece;
     return ' ';
 }
 
-bool SliderAttacks(const TrialBoard& board, int file, int rank, const Step (&steps)[4], char slider,
-                   char queen, char king) {
-    for (Step step : steps) {
+bool SliderAttacks(const TrialBoard& board, const Rays& rays, char slider, char queen, char king) {
+    for (const TSquareList& ray : rays) {
         int distance = 0;
-        char piece = FirstPieceAlong(board, file, rank, step, distance);
+        char piece = FirstPieceAlong(board, ray, distance);
         if (piece == slider || piece == queen || (piece == king && distance == 1))
             return true;
     }
@@ -69,11 +58,62 @@ bool IsAttacked(const TrialBoard& board, Square kingSq, const char* attackers, i
     if (PieceAt(board, file - 1, rank + pawnRank) == pawn ||
         PieceAt(board, file + 1, rank + pawnRank) == pawn)
         return true;
-    for (Step step : KnightSteps)
-        if (PieceAt(board, file + step.File, rank + step.Rank) == knight)
+    const TSquareTables& tables = BoardTables;
+    for (Square sq : tables.Knight[kingSq])
+        if (board[sq] == knight)
             return true;
-    return SliderAttacks(board, file, rank, DiagonalSteps, bishop, queen, king) ||
-           SliderAttacks(board, file, rank, StraightSteps, rook, queen, king);
+    return SliderAttacks(board, tables.Diagonals[kingSq], bishop, queen, king) ||
+           SliderAttacks(board, tables.Straights[kingSq], rook, queen, king);
+}
+
+using SquareSet = std::uint64_t; // bit sq - 1 for each square
+
+SquareSet SetOf(Square sq) {
+    return SquareSet(1) << (sq - 1);
+}
+
+Square LowestSquareOf(SquareSet squares) {
+    return Square(std::countr_zero(squares) + 1);
+}
+
+SquareSet SetOf(const TSquareList& squares) {
+    SquareSet set = 0;
+    for (Square sq : squares)
+        set |= SetOf(sq);
+    return set;
+}
+
+// Every square along the rays up to the edge or the first piece, that piece's square with them.
+SquareSet RayTargets(const TrialBoard& board, const Rays& rays) {
+    SquareSet targets = 0;
+    for (const TSquareList& ray : rays)
+        for (Square sq : ray) {
+            targets |= SetOf(sq);
+            if (board[sq] != ' ')
+                break;
+        }
+    return targets;
+}
+
+// One square forward, two, and the two captures; forward is the rank step.
+SquareSet PawnTargets(Square from, int forward) {
+    const int file = TChessGame::FileOfSquare(from), rank = TChessGame::RankOfSquare(from);
+    SquareSet targets = 0;
+    for (auto [fileStep, rankStep] : {std::pair{0, 1}, {0, 2}, {-1, 1}, {1, 1}})
+        if (Square sq = TChessGame::SquareOfFileRank(file + fileStep, rank + rankStep * forward);
+            sq != None)
+            targets |= SetOf(sq);
+    return targets;
+}
+
+// The king's steps and the squares two files aside where it castles.
+SquareSet KingTargets(Square from) {
+    const int file = TChessGame::FileOfSquare(from), rank = TChessGame::RankOfSquare(from);
+    SquareSet targets = SetOf(BoardTables.King[from]);
+    for (int fileStep : {-2, 2})
+        if (Square sq = TChessGame::SquareOfFileRank(file + fileStep, rank); sq != None)
+            targets |= SetOf(sq);
+    return targets;
 }
 
 } // namespace
@@ -87,20 +127,6 @@ int TChessGame::ColorOfPiece(Square sq) const {
     if (piece >= 'b' && piece <= 'r')
         return 0;
     return -1;
-}
-
-int TChessGame::FileOfSquare(Square sq) {
-    return (sq - 1) % 8 + 1;
-}
-
-int TChessGame::RankOfSquare(Square sq) {
-    return 8 - (sq - 1) / 8;
-}
-
-Square TChessGame::SquareOfFileRank(int file, int rank) {
-    if (file < 1 || file > 8 || rank < 1 || rank > 8)
-        return None;
-    return Square((8 - rank) * 8 + file);
 }
 
 Square TChessGame::EnPassantVictim(Square oldSq, Square newSq, char pawn, Square enPassant) const {
@@ -142,12 +168,9 @@ bool TChessGame::KnightCanMove(Square oldSq, Square newSq) const {
 
 bool TChessGame::SlidesTo(Square oldSq, Square newSq, bool diagonal) const {
     int color = ColorOfPiece(oldSq);
-    int file = FileOfSquare(oldSq), rank = RankOfSquare(oldSq);
-    for (Step step : diagonal ? DiagonalSteps : StraightSteps) {
-        for (int k = 1; k <= 7; ++k) {
-            Square sq = SquareOfFileRank(file + step.File * k, rank + step.Rank * k);
-            if (sq == None)
-                break;
+    const TSquareTables& tables = BoardTables;
+    for (const TSquareList& ray : diagonal ? tables.Diagonals[oldSq] : tables.Straights[oldSq]) {
+        for (Square sq : ray) {
             if (sq == newSq)
                 return ColorOfPiece(sq) != color;
             if (ColorOfPiece(sq) != -1)
@@ -231,6 +254,37 @@ bool TChessGame::KingInCheck(bool white) const {
     return KingAttackedAfter(A8, A8, white);
 }
 
+bool TChessGame::MoveGivesCheck(Move move) const {
+    if (!OnBoard(move.From) || !OnBoard(move.To))
+        return false;
+    TrialBoard trial = Board;
+    const char piece = Board[move.From];
+    if (const Square victim = EnPassantVictim(move.From, move.To, piece, FEnPassant);
+        victim != None)
+        trial[victim] = ' ';
+    trial[move.To] = piece;
+    trial[move.From] = ' ';
+    const int rank = RankOfSquare(move.To);
+    if ((piece == 'P' && rank == 8) || (piece == 'p' && rank == 1)) {
+        const bool named =
+            std::string_view("qrbnQRBN").find(move.Promotion) != std::string_view::npos &&
+            move.Promotion != 0;
+        const auto letter = static_cast<unsigned char>(named ? move.Promotion : FPromotionPiece);
+        trial[move.To] = char(rank == 8 ? std::toupper(letter) : std::tolower(letter));
+    }
+    for (const CastlingMove& castling : CastlingMoves)
+        if (castling.KingFrom == move.From && castling.KingTo == move.To &&
+            piece == castling.King) {
+            trial[castling.RookTo] = castling.Rook;
+            trial[castling.RookFrom] = ' ';
+        }
+    const bool white = !FWhiteToMove;
+    const Square kingSq = FindKing(trial, white ? 'K' : 'k');
+    if (kingSq == None)
+        return !white;
+    return white ? IsAttacked(trial, kingSq, "pnbrqk", 1) : IsAttacked(trial, kingSq, "PNBRQK", -1);
+}
+
 bool TChessGame::PieceRuleAllows(Square oldSq, Square newSq) const {
     switch (Board[oldSq]) {
     case 'P':
@@ -271,6 +325,36 @@ Square TChessGame::CapturableEnPassant(Square enPassant) const {
     return None;
 }
 
+// The squares the piece's way of moving could take it to on this board, a superset of those
+// the rules allow, so that the search for legal moves tries only these.
+std::uint64_t TChessGame::ReachableTargets(Square from) const {
+    const TSquareTables& tables = BoardTables;
+    switch (Board[from]) {
+    case 'P':
+        return PawnTargets(from, 1);
+    case 'p':
+        return PawnTargets(from, -1);
+    case 'N':
+    case 'n':
+        return SetOf(tables.Knight[from]);
+    case 'K':
+    case 'k':
+        return KingTargets(from);
+    case 'B':
+    case 'b':
+        return RayTargets(Board, tables.Diagonals[from]);
+    case 'R':
+    case 'r':
+        return RayTargets(Board, tables.Straights[from]);
+    case 'Q':
+    case 'q':
+        return RayTargets(Board, tables.Diagonals[from]) |
+               RayTargets(Board, tables.Straights[from]);
+    default:
+        return 0;
+    }
+}
+
 bool TChessGame::IsLegalByRules(Square oldSq, Square newSq) const {
     if (!OnBoard(oldSq) || !OnBoard(newSq))
         return false;
@@ -295,8 +379,9 @@ bool TChessGame::HasLegalMoveByRules() const {
     for (int from = A8; from <= H1; ++from) {
         if (ColorOfPiece(Square(from)) != mover)
             continue;
-        for (int to = A8; to <= H1; ++to)
-            if (IsLegalByRules(Square(from), Square(to)))
+        for (SquareSet targets = ReachableTargets(Square(from)); targets != 0;
+             targets &= targets - 1)
+            if (IsLegalByRules(Square(from), LowestSquareOf(targets)))
                 return true;
     }
     return false;
@@ -309,16 +394,18 @@ std::vector<Move> TChessGame::LegalMovesByRules() const {
         if (ColorOfPiece(Square(from)) != mover)
             continue;
         const bool pawn = Board[from] == 'P' || Board[from] == 'p';
-        for (int to = A8; to <= H1; ++to) {
-            if (!IsLegalByRules(Square(from), Square(to)))
+        for (SquareSet targets = ReachableTargets(Square(from)); targets != 0;
+             targets &= targets - 1) {
+            const Square to = LowestSquareOf(targets);
+            if (!IsLegalByRules(Square(from), to))
                 continue;
-            const int rank = RankOfSquare(Square(to));
+            const int rank = RankOfSquare(to);
             if (!pawn || (rank != 8 && rank != 1)) {
-                moves.push_back({Square(from), Square(to)});
+                moves.push_back({Square(from), to});
                 continue;
             }
             for (char piece : {'q', 'r', 'b', 'n'})
-                moves.push_back({Square(from), Square(to), piece});
+                moves.push_back({Square(from), to, piece});
         }
     }
     return moves;

@@ -6,20 +6,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// PGN is text: a control character other than the white space ones means some other file.
 bool LooksLikeText(const std::string& contents) {
-    return std::none_of(contents.begin(), contents.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != '\v';
-    });
+    return FirstControlCharacter(contents) == std::string_view::npos;
 }
 
 bool IsLineEndChar(char c) {
@@ -205,9 +199,13 @@ std::optional<std::string> ReadPgnText(const std::string& path, std::string& err
                 " MB, too large for a game";
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
+    std::string contents;
+    contents.reserve(std::size_t(size));
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = descriptor >= 0 && ReadAll(descriptor, contents);
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!read) {
         error = "cannot read the file";
         return std::nullopt;
     }
@@ -218,14 +216,8 @@ std::optional<std::string> ReadPgnText(const std::string& path, std::string& err
     return contents;
 }
 
-// FNV-1a: any change of the text changes it but by the rarest chance.
 PgnFileStamp StampOf(std::string_view contents) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : contents) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return {contents.size(), hash};
+    return {contents.size(), PgnTextHash(contents)};
 }
 
 std::string WithoutFinalLineEnd(std::string text) {
@@ -257,6 +249,22 @@ std::string InLineEndsOf(std::string_view contents, std::string_view oldGame,
 }
 
 } // namespace
+
+std::uint64_t PgnTextHash(std::string_view text, std::uint64_t hash) {
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::size_t FirstControlCharacter(std::string_view text) {
+    const auto found = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != '\v';
+    });
+    return found == text.end() ? std::string_view::npos : std::size_t(found - text.begin());
+}
 
 std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error) {
     std::optional<PgnFileGames> file = ReadPgnFileGames(path, error);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Larger files are refused unread: no game a person keeps comes near it.
@@ -19,6 +20,15 @@ struct PgnFileStamp {
     std::uint64_t Hash = 0;
     bool operator==(const PgnFileStamp&) const = default;
 };
+
+// FNV-1a of the bytes, going on from the hash of the bytes before them: any change of the text
+// changes it but by the rarest chance.
+inline constexpr std::uint64_t PgnEmptyTextHash = 14695981039346656037ull;
+std::uint64_t PgnTextHash(std::string_view text, std::uint64_t hash = PgnEmptyTextHash);
+
+// PGN is text: the offset of the first control character other than the white space ones, which
+// means some other file; npos when there is none.
+std::size_t FirstControlCharacter(std::string_view text);
 
 struct PgnFileGames {
     std::vector<PgnGameText> Games;

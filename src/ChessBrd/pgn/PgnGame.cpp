@@ -143,6 +143,12 @@ std::vector<PgnTag> RosterTags(const PgnHeader& header, const std::string& resul
             {"Result", result}};
 }
 
+std::vector<PgnTag> HeaderTags(const PgnHeader& header, const std::string& result) {
+    std::vector<PgnTag> tags = RosterTags(header, result);
+    tags.insert(tags.end(), header.More.begin(), header.More.end());
+    return tags;
+}
+
 bool HasTag(const std::vector<PgnTag>& tags, std::string_view name) {
     return std::any_of(tags.begin(), tags.end(),
                        [name](const PgnTag& tag) { return tag.Name == name; });
@@ -227,10 +233,11 @@ std::optional<TChessGame> ReplayPgnGame(const PgnGameText& text, PgnSyntaxError&
     for (const PgnMoveToken& token : text.Moves) {
         std::string problem;
         const std::optional<Move> move = MoveFromSan(game, token.San, problem);
-        if (!move || !game.MakeMoveByRules(*move)) {
+        if (!move) {
             error = {token.Line, problem};
             return std::nullopt;
         }
+        game.MakeLegalMove(*move);
     }
     return game;
 }
@@ -283,7 +290,7 @@ std::size_t MovesAsRead(const std::vector<Move>& moves, const PgnKeptGame& kept)
 std::string WritePgnGame(const TChessGame& game, const PgnHeader& header) {
     const std::string result = PgnResult(game);
     const FirstPosition first = FirstPositionOf(game);
-    return WriteGame(first, RosterTags(header, result),
+    return WriteGame(first, HeaderTags(header, result),
                      MoveTokens(game, first, RecordedMoves(game, first), {}, {}), result);
 }
 

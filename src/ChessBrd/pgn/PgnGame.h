@@ -22,6 +22,7 @@ struct PgnHeader {
     std::string Round = "-";
     std::string White = "?";
     std::string Black = "?";
+    std::vector<PgnTag> More = {}; // written after the roster, in their order
 };
 
 struct PgnAnnotatedMove {

@@ -72,327 +72,337 @@ constexpr int LargestNag = 255;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-class TPgnLexer {
-public:
-    explicit TPgnLexer(std::string_view text)
-        : Text(text), Start(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0), At(Start) {
+} // namespace
+
+TPgnLexer::TPgnLexer(std::string_view text, PgnLexerStart start)
+    : Text(text), Start(start.TextStart && text.starts_with(ByteOrderMark) ? ByteOrderMark.size()
+                        : start.TextStart                                  ? 0
+                                          : std::string_view::npos),
+      At(start.TextStart ? Start : start.At), Line(start.Line),
+      VariationDepth(start.VariationDepth) {}
+
+std::optional<PgnGameText> TPgnLexer::NextGame() {
+    // A game is complete once the next one has begun, or at the end of the text.
+    while (Found.size() < 2 && SkipSpace())
+        ReadNextItem();
+    if (Found.empty())
+        return std::nullopt;
+    PgnGameText game = std::move(Found.front());
+    Found.erase(Found.begin());
+    return game;
+}
+
+void TPgnLexer::ReadNextItem() {
+    if (ResultLine > 0 && BlankLineCrossed)
+        CloseGame();
+    ItemStart = {At, Line, VariationDepth, false};
+    const std::size_t gamesBefore = Found.size();
+    const bool read = ReadItem();
+    if (Found.size() > gamesBefore)
+        StartGameAt(NumberBeforeGame.value_or(ItemStart));
+    if (!read)
+        SkipToNextTagLine();
+    if (Open) {
+        Found.back().End = At;
+        NumberBeforeGame.reset();
     }
+    if (!read)
+        CloseGame();
+}
 
-    std::vector<PgnGameText> Games() {
-        while (SkipSpace()) {
-            if (ResultLine > 0 && BlankLineCrossed)
-                CloseGame();
-            ItemStart = At;
-            const std::size_t gamesBefore = Found.size();
-            const bool read = ReadItem();
-            if (Found.size() > gamesBefore)
-                Found.back().Begin = NumberBeforeGame.value_or(ItemStart);
-            if (!read)
-                SkipToNextTagLine();
-            if (Open) {
-                Found.back().End = At;
-                NumberBeforeGame.reset();
-            }
-            if (!read)
-                CloseGame();
-        }
-        return std::move(Found);
-    }
+void TPgnLexer::StartGameAt(const PgnLexerStart& start) {
+    PgnGameText& game = Found.back();
+    game.Begin = start.At;
+    game.BeginLine = start.Line;
+    game.BeginDepth = start.VariationDepth;
+}
 
-private:
-    std::string_view Text;
-    std::size_t Start; // after a byte-order mark
-    std::size_t At;
-    std::size_t ItemStart = 0;
-    // A game without tags begins at the number of its first move, which opens no game itself.
-    std::optional<std::size_t> NumberBeforeGame;
-    int Line = 1;
-    int VariationDepth = 0;
-    bool Open = false;       // a game is being read
-    bool InMovetext = false; // its tags are behind it
-    // The line of the result that ended the open game's moves; 0 before it. Only tags or a
-    // blank line may follow it: more moves mean a result in the middle of the game.
-    int ResultLine = 0;
-    bool BlankLineCrossed = false; // by the last SkipSpace
-    std::vector<PgnGameText> Found;
+bool TPgnLexer::InView(std::size_t at) const {
+    if (at < Text.size())
+        return true;
+    EndReached = true;
+    return false;
+}
 
-    char Peek(std::size_t ahead = 0) const {
-        return At + ahead < Text.size() ? Text[At + ahead] : '\0';
-    }
-    bool AtLineStart() const { return At == Start || IsLineEnd(Text[At - 1]); }
+char TPgnLexer::Peek(std::size_t ahead) const {
+    return InView(At + ahead) ? Text[At + ahead] : '\0';
+}
+bool TPgnLexer::AtLineStart() const {
+    return At == Start || IsLineEnd(Text[At - 1]);
+}
 
-    // CR, LF and CRLF each end a line.
-    void Advance() {
-        if (Text[At] == '\n' || (Text[At] == '\r' && Peek(1) != '\n'))
-            ++Line;
-        ++At;
-    }
+// CR, LF and CRLF each end a line.
+void TPgnLexer::Advance() {
+    if (Text[At] == '\n' || (Text[At] == '\r' && Peek(1) != '\n'))
+        ++Line;
+    ++At;
+}
 
-    // False at the end of the text.
-    bool SkipSpace() {
-        BlankLineCrossed = false;
-        int lineEnds = 0;
-        while (At < Text.size()) {
-            const char c = Text[At];
-            if (c == ' ' || c == '\t' || IsLineEnd(c)) {
-                const int line = Line;
-                Advance();
-                lineEnds += Line - line;
-                BlankLineCrossed = BlankLineCrossed || lineEnds >= 2;
-            } else if (c == '%' && AtLineStart()) {
-                SkipLine();
-                lineEnds = 0;
-            } else {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void SkipLine() {
-        while (At < Text.size() && !IsLineEnd(Text[At]))
+// False at the end of the text.
+bool TPgnLexer::SkipSpace() {
+    BlankLineCrossed = false;
+    int lineEnds = 0;
+    while (InView(At)) {
+        const char c = Text[At];
+        if (c == ' ' || c == '\t' || IsLineEnd(c)) {
+            const int line = Line;
             Advance();
+            lineEnds += Line - line;
+            BlankLineCrossed = BlankLineCrossed || lineEnds >= 2;
+        } else if (c == '%' && AtLineStart()) {
+            SkipLine();
+            lineEnds = 0;
+        } else {
+            return true;
+        }
     }
+    return false;
+}
 
-    void SkipToNextTagLine() {
-        while (At < Text.size() && !(Text[At] == '[' && AtLineStart()))
-            Advance();
+void TPgnLexer::SkipLine() {
+    while (InView(At) && !IsLineEnd(Text[At]))
+        Advance();
+}
+
+void TPgnLexer::SkipToNextTagLine() {
+    while (InView(At) && !(Text[At] == '[' && AtLineStart()))
+        Advance();
+    VariationDepth = 0;
+}
+
+PgnGameText& TPgnLexer::Game() {
+    if (!Open) {
+        Found.emplace_back();
+        Found.back().FirstLine = Line;
+        Open = true;
+        InMovetext = false;
         VariationDepth = 0;
     }
+    return Found.back();
+}
 
-    PgnGameText& Game() {
-        if (!Open) {
-            Found.emplace_back();
-            Found.back().FirstLine = Line;
-            Open = true;
-            InMovetext = false;
-            VariationDepth = 0;
-        }
-        return Found.back();
-    }
+void TPgnLexer::CloseGame() {
+    Open = false;
+    ResultLine = 0;
+}
 
-    void CloseGame() {
-        Open = false;
-        ResultLine = 0;
-    }
+bool TPgnLexer::Fail(std::string message) {
+    return FailAt(Line, std::move(message));
+}
 
-    bool Fail(std::string message) { return FailAt(Line, std::move(message)); }
+bool TPgnLexer::FailAt(int line, std::string message) {
+    Game().Error = PgnSyntaxError{line, std::move(message)};
+    return false;
+}
 
-    bool FailAt(int line, std::string message) {
-        Game().Error = PgnSyntaxError{line, std::move(message)};
-        return false;
-    }
+// One tag pair, comment, variation mark, NAG, move number, result or move; false after a
+// problem, which is then recorded in the game.
+bool TPgnLexer::ReadItem() {
+    const char c = Peek();
+    if (c == '[')
+        return ReadTag();
+    if (c == '{')
+        return ReadComment();
+    if (c == ';')
+        return ReadLineComment();
+    if (ResultLine > 0)
+        return FailAt(ResultLine, "a result in the middle of the moves: " + Game().Result);
+    if (c == '(' || c == ')')
+        return ReadVariationMark(c);
+    if (c == '$')
+        return ReadNag();
+    if (c == '*' || IsSymbolStart(c) || (c == '-' && Peek(1) == '-'))
+        return ReadSymbol();
+    if (c == '!' || c == '?')
+        return ReadSuffix();
+    if (c == '.')
+        return Fail("a move number's period stands alone");
+    return Fail("unexpected character");
+}
 
-    // One tag pair, comment, variation mark, NAG, move number, result or move; false after a
-    // problem, which is then recorded in the game.
-    bool ReadItem() {
-        const char c = Peek();
-        if (c == '[')
-            return ReadTag();
-        if (c == '{')
-            return ReadComment();
-        if (c == ';')
-            return ReadLineComment();
-        if (ResultLine > 0)
-            return FailAt(ResultLine, "a result in the middle of the moves: " + Game().Result);
-        if (c == '(' || c == ')')
-            return ReadVariationMark(c);
-        if (c == '$')
-            return ReadNag();
-        if (c == '*' || IsSymbolStart(c) || (c == '-' && Peek(1) == '-'))
-            return ReadSymbol();
-        if (c == '!' || c == '?')
-            return ReadSuffix();
-        if (c == '.')
-            return Fail("a move number's period stands alone");
-        return Fail("unexpected character");
-    }
-
-    bool ReadTag() {
-        if (Open && VariationDepth > 0)
-            return Fail("a tag pair inside a variation");
-        if (Open && InMovetext)
-            CloseGame(); // a tag after moves begins the next game
-        PgnGameText& game = Game();
-        Advance();
-        SkipBlanks();
-        PgnTag tag;
-        tag.Line = Line;
-        if (IsSymbolStart(Peek()) || Peek() == '_')
-            while (IsTagNameChar(Peek()))
-                tag.Name += Text[At++];
-        SkipBlanks();
-        if (tag.Name.empty() || Peek() != '"')
-            return Fail("a tag pair needs a name and a quoted value");
-        Advance();
-        while (Peek() != '"') {
-            if (Peek() == '\\' && At + 1 < Text.size())
-                Advance();
-            if (IsLineEnd(Peek()) || At >= Text.size())
-                return Fail("a tag's value is not closed");
-            tag.Value += Text[At];
+bool TPgnLexer::ReadTag() {
+    if (Open && VariationDepth > 0)
+        return Fail("a tag pair inside a variation");
+    if (Open && InMovetext)
+        CloseGame(); // a tag after moves begins the next game
+    PgnGameText& game = Game();
+    Advance();
+    SkipBlanks();
+    PgnTag tag;
+    tag.Line = Line;
+    if (IsSymbolStart(Peek()) || Peek() == '_')
+        while (IsTagNameChar(Peek()))
+            tag.Name += Text[At++];
+    SkipBlanks();
+    if (tag.Name.empty() || Peek() != '"')
+        return Fail("a tag pair needs a name and a quoted value");
+    Advance();
+    while (Peek() != '"') {
+        if (Peek() == '\\' && InView(At + 1))
             Advance();
-        }
+        if (IsLineEnd(Peek()) || !InView(At))
+            return Fail("a tag's value is not closed");
+        tag.Value += Text[At];
         Advance();
-        SkipBlanks();
-        if (Peek() != ']')
-            return Fail("a tag pair is not closed with ]");
+    }
+    Advance();
+    SkipBlanks();
+    if (Peek() != ']')
+        return Fail("a tag pair is not closed with ]");
+    Advance();
+    game.Tags.push_back(std::move(tag));
+    return true;
+}
+
+void TPgnLexer::SkipBlanks() {
+    while (Peek() == ' ' || Peek() == '\t')
         Advance();
-        game.Tags.push_back(std::move(tag));
-        return true;
-    }
+}
 
-    void SkipBlanks() {
-        while (Peek() == ' ' || Peek() == '\t')
-            Advance();
-    }
+// Annotations belong to the main line of a game: those of a variation, or outside any game,
+// are dropped.
+bool TPgnLexer::InMainLine() const {
+    return Open && VariationDepth == 0;
+}
 
-    // Annotations belong to the main line of a game: those of a variation, or outside any game,
-    // are dropped.
-    bool InMainLine() const { return Open && VariationDepth == 0; }
+void TPgnLexer::KeepComment(std::string_view text) {
+    std::string comment = WithSpacesRunTogether(text);
+    if (!InMainLine() || comment.empty())
+        return;
+    PgnGameText& game = Found.back();
+    (game.Moves.empty() ? game.Comments : game.Moves.back().Comments).push_back(std::move(comment));
+}
 
-    void KeepComment(std::string_view text) {
-        std::string comment = WithSpacesRunTogether(text);
-        if (!InMainLine() || comment.empty())
-            return;
-        PgnGameText& game = Found.back();
-        (game.Moves.empty() ? game.Comments : game.Moves.back().Comments)
-            .push_back(std::move(comment));
-    }
+void TPgnLexer::KeepNag(int nag) {
+    if (InMainLine() && nag > 0 && !Found.back().Moves.empty())
+        Found.back().Moves.back().Nags.push_back(nag);
+}
 
-    void KeepNag(int nag) {
-        if (InMainLine() && nag > 0 && !Found.back().Moves.empty())
-            Found.back().Moves.back().Nags.push_back(nag);
-    }
-
-    // An unclosed comment would swallow the games after it: the search for the next game
-    // starts right after the brace instead.
-    bool ReadComment() {
-        const std::size_t openedAt = At;
-        const int openedLine = Line;
-        while (At < Text.size() && Text[At] != '}')
-            Advance();
-        if (At >= Text.size()) {
-            At = openedAt + 1;
-            Line = openedLine;
-            return Fail("a comment { is not closed");
-        }
-        KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
+// An unclosed comment would swallow the games after it: the search for the next game
+// starts right after the brace instead.
+bool TPgnLexer::ReadComment() {
+    const std::size_t openedAt = At;
+    const int openedLine = Line;
+    while (InView(At) && Text[At] != '}')
         Advance();
-        return true;
+    if (!InView(At)) {
+        At = openedAt + 1;
+        Line = openedLine;
+        return Fail("a comment { is not closed");
     }
+    KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
+    Advance();
+    return true;
+}
 
-    bool ReadLineComment() {
-        const std::size_t openedAt = At;
-        SkipLine();
-        KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
-        return true;
-    }
+bool TPgnLexer::ReadLineComment() {
+    const std::size_t openedAt = At;
+    SkipLine();
+    KeepComment(Text.substr(openedAt + 1, At - openedAt - 1));
+    return true;
+}
 
-    bool ReadVariationMark(char c) {
-        if (Open)
-            InMovetext = true;
-        Advance();
-        if (c == '(') {
-            ++VariationDepth;
-            return true;
-        }
-        if (VariationDepth == 0)
-            return Fail("a variation closed with ) that was never opened");
-        --VariationDepth;
-        return true;
-    }
-
-    // A number beyond the standard's range is read and dropped.
-    bool ReadNag() {
-        Advance();
-        if (!IsDigit(Peek()))
-            return Fail("a $ without a number");
-        int nag = 0;
-        while (IsDigit(Peek())) {
-            nag = std::min(10 * nag + (Peek() - '0'), LargestNag + 1);
-            Advance();
-        }
-        KeepNag(nag <= LargestNag ? nag : 0);
-        return true;
-    }
-
-    // A suffix apart from its move: "e4 !?".
-    bool ReadSuffix() {
-        const std::size_t from = At;
-        while (Peek() == '!' || Peek() == '?')
-            Advance();
-        KeepNag(NagOfSuffix(Text.substr(from, At - from)));
-        return true;
-    }
-
-    // The word that starts after the white space ahead, read without moving on.
-    std::string_view WordAhead() const {
-        std::size_t from = At;
-        while (from < Text.size() &&
-               std::string_view(" \t\r\n").find(Text[from]) != std::string_view::npos)
-            ++from;
-        std::size_t to = from;
-        while (to < Text.size() && IsSymbolChar(Text[to]))
-            ++to;
-        return Text.substr(from, to - from);
-    }
-
-    // "12 Nf3" numbers the move as "12. Nf3" does; a number that no move follows is misplaced.
-    bool MoveFollows() const {
-        const std::string_view word = WordAhead();
-        return (word.starts_with("--") || (!word.empty() && IsSymbolStart(word.front()))) &&
-               !IsMoveNumber(word) && !IsResult(word);
-    }
-
-    // "exd6 e.p." names the en passant capture that "exd6" already is.
-    bool SkipEnPassantMark(std::string_view token) {
-        if (token != "e" || Text.substr(At, 3) != ".p.")
-            return false;
-        for (int i = 0; i < 3; ++i)
-            Advance();
-        return true;
-    }
-
-    bool SkipMoveNumber() {
-        if (!Open && !NumberBeforeGame)
-            NumberBeforeGame = ItemStart;
-        while (Peek() == '.')
-            Advance();
-        return true;
-    }
-
-    // Move numbers and whatever a variation holds make no game of their own.
-    bool ReadSymbol() {
-        const int line = Line;
-        std::string token;
-        while (IsSymbolChar(Peek()) || Peek() == '*')
-            token += Text[At++];
-        if (SkipEnPassantMark(token))
-            return true;
-        if (IsMoveNumber(token) && (Peek() == '.' || MoveFollows()))
-            return SkipMoveNumber();
-        if (VariationDepth > 0)
-            return true;
-        PgnGameText& game = Game();
+bool TPgnLexer::ReadVariationMark(char c) {
+    if (Open)
         InMovetext = true;
-        if (IsResult(token)) {
-            game.Result = token;
-            ResultLine = line;
-            return true;
-        }
-        if (IsMoveNumber(token))
-            return Fail("a number where a move belongs: " + token);
-        if (IsNullMove(token))
-            return FailAt(line, "a null move in the main line: " + token);
-        const std::size_t suffix = token.find_last_not_of("!?") + 1;
-        game.Moves.push_back({token.substr(0, suffix), line, {}, {}});
-        KeepNag(NagOfSuffix(std::string_view(token).substr(suffix)));
+    Advance();
+    if (c == '(') {
+        ++VariationDepth;
         return true;
     }
-};
+    if (VariationDepth == 0)
+        return Fail("a variation closed with ) that was never opened");
+    --VariationDepth;
+    return true;
+}
 
-} // namespace
+// A number beyond the standard's range is read and dropped.
+bool TPgnLexer::ReadNag() {
+    Advance();
+    if (!IsDigit(Peek()))
+        return Fail("a $ without a number");
+    int nag = 0;
+    while (IsDigit(Peek())) {
+        nag = std::min(10 * nag + (Peek() - '0'), LargestNag + 1);
+        Advance();
+    }
+    KeepNag(nag <= LargestNag ? nag : 0);
+    return true;
+}
+
+// A suffix apart from its move: "e4 !?".
+bool TPgnLexer::ReadSuffix() {
+    const std::size_t from = At;
+    while (Peek() == '!' || Peek() == '?')
+        Advance();
+    KeepNag(NagOfSuffix(Text.substr(from, At - from)));
+    return true;
+}
+
+// The word that starts after the white space ahead, read without moving on.
+std::string_view TPgnLexer::WordAhead() const {
+    std::size_t from = At;
+    while (InView(from) && std::string_view(" \t\r\n").find(Text[from]) != std::string_view::npos)
+        ++from;
+    std::size_t to = from;
+    while (InView(to) && IsSymbolChar(Text[to]))
+        ++to;
+    return Text.substr(from, to - from);
+}
+
+// "12 Nf3" numbers the move as "12. Nf3" does; a number that no move follows is misplaced.
+bool TPgnLexer::MoveFollows() const {
+    const std::string_view word = WordAhead();
+    return (word.starts_with("--") || (!word.empty() && IsSymbolStart(word.front()))) &&
+           !IsMoveNumber(word) && !IsResult(word);
+}
+
+// "exd6 e.p." names the en passant capture that "exd6" already is.
+bool TPgnLexer::SkipEnPassantMark(std::string_view token) {
+    if (token != "e" || !InView(At + 2) || Text.substr(At, 3) != ".p.")
+        return false;
+    for (int i = 0; i < 3; ++i)
+        Advance();
+    return true;
+}
+
+bool TPgnLexer::SkipMoveNumber() {
+    if (!Open && !NumberBeforeGame)
+        NumberBeforeGame = ItemStart;
+    while (Peek() == '.')
+        Advance();
+    return true;
+}
+
+// Move numbers and whatever a variation holds make no game of their own.
+bool TPgnLexer::ReadSymbol() {
+    const int line = Line;
+    const std::size_t from = At;
+    while (IsSymbolChar(Peek()) || Peek() == '*')
+        ++At;
+    const std::string_view token = Text.substr(from, At - from);
+    if (SkipEnPassantMark(token))
+        return true;
+    if (IsMoveNumber(token) && (Peek() == '.' || MoveFollows()))
+        return SkipMoveNumber();
+    if (VariationDepth > 0)
+        return true;
+    PgnGameText& game = Game();
+    InMovetext = true;
+    if (IsResult(token)) {
+        game.Result = std::string(token);
+        ResultLine = line;
+        return true;
+    }
+    if (IsMoveNumber(token))
+        return Fail("a number where a move belongs: " + std::string(token));
+    if (IsNullMove(token))
+        return FailAt(line, "a null move in the main line: " + std::string(token));
+    const std::size_t suffix = token.find_last_not_of("!?") + 1;
+    game.Moves.push_back({std::string(token.substr(0, suffix)), line, {}, {}});
+    KeepNag(NagOfSuffix(token.substr(suffix)));
+    return true;
+}
 
 const PgnTag* PgnGameText::FindTag(std::string_view name) const {
     for (const PgnTag& tag : Tags)
@@ -407,5 +417,9 @@ std::string PgnGameText::Tag(std::string_view name) const {
 }
 
 std::vector<PgnGameText> SplitPgnGames(std::string_view text) {
-    return TPgnLexer(text).Games();
+    std::vector<PgnGameText> games;
+    TPgnLexer lexer(text);
+    while (std::optional<PgnGameText> game = lexer.NextGame())
+        games.push_back(std::move(*game));
+    return games;
 }

@@ -36,6 +36,10 @@ struct PgnGameText {
     // its skipped rest, for a game with an error): what replacing the game alone replaces.
     std::size_t Begin = 0;
     std::size_t End = 0;
+    // How reading the game alone starts at Begin: on this line, and inside so many variations
+    // that the text before the game left open.
+    int BeginLine = 1;
+    int BeginDepth = 0;
     std::vector<PgnTag> Tags;
     std::vector<std::string> Comments; // before the first move
     std::vector<PgnMoveToken> Moves;
@@ -47,6 +51,76 @@ struct PgnGameText {
     std::string Tag(std::string_view name) const;
     // The first tag of the name, or none.
     const PgnTag* FindTag(std::string_view name) const;
+};
+
+// Where a lexer starts in its text: at the text's start, or at a game's Begin in a part of a
+// longer text, with the character before it in the part for telling a line's start.
+struct PgnLexerStart {
+    std::size_t At = 0;
+    int Line = 1;
+    int VariationDepth = 0;
+    bool TextStart = true; // where a byte-order mark may stand
+};
+
+// Reads a text's games one by one, so that a file is read in parts, or one game of it alone.
+class TPgnLexer {
+public:
+    explicit TPgnLexer(std::string_view text, PgnLexerStart start = {});
+
+    // The next game once it is complete, which it is when the next one begins or the text
+    // ends; nothing after the last.
+    std::optional<PgnGameText> NextGame();
+    // Whether reading looked at the end of the text: a part of a longer text may then have
+    // read otherwise with what follows it.
+    bool ReachedEnd() const { return EndReached; }
+
+private:
+    std::string_view Text;
+    std::size_t Start; // after a byte-order mark; none in a part of a text
+    std::size_t At;
+    PgnLexerStart ItemStart;
+    // A game without tags begins at the number of its first move, which opens no game itself.
+    std::optional<PgnLexerStart> NumberBeforeGame;
+    int Line;
+    int VariationDepth;
+    bool Open = false;       // a game is being read
+    bool InMovetext = false; // its tags are behind it
+    // The line of the result that ended the open game's moves; 0 before it. Only tags or a
+    // blank line may follow it: more moves mean a result in the middle of the game.
+    int ResultLine = 0;
+    bool BlankLineCrossed = false; // by the last SkipSpace
+    mutable bool EndReached = false;
+    std::vector<PgnGameText> Found; // the open game last, a complete one before it
+
+    void ReadNextItem();
+    void StartGameAt(const PgnLexerStart& start);
+    bool InView(std::size_t at) const;
+    char Peek(std::size_t ahead = 0) const;
+    bool AtLineStart() const;
+    void Advance();
+    bool SkipSpace();
+    void SkipLine();
+    void SkipToNextTagLine();
+    PgnGameText& Game();
+    void CloseGame();
+    bool Fail(std::string message);
+    bool FailAt(int line, std::string message);
+    bool ReadItem();
+    bool ReadTag();
+    void SkipBlanks();
+    bool InMainLine() const;
+    void KeepComment(std::string_view text);
+    void KeepNag(int nag);
+    bool ReadComment();
+    bool ReadLineComment();
+    bool ReadVariationMark(char c);
+    bool ReadNag();
+    bool ReadSuffix();
+    std::string_view WordAhead() const;
+    bool MoveFollows() const;
+    bool SkipEnPassantMark(std::string_view token);
+    bool SkipMoveNumber();
+    bool ReadSymbol();
 };
 
 // Every game of the text, in order. A problem in one game does not stop the next one, which

@@ -4,17 +4,22 @@
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/SanSyntax.h"
 
-#include <cctype>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
+// The board's letters are ASCII: no locale to consult for every square of every move read.
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 char Upper(char c) {
-    return char(std::toupper(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
 
 char Lower(char c) {
-    return char(std::tolower(static_cast<unsigned char>(c)));
+    return IsUpper(c) ? char(c - 'A' + 'a') : c;
 }
 
 // The move's text in double quotes, built by appending: GCC 12 sees a false overlap in a
@@ -51,8 +56,7 @@ char PieceOn(const TChessGame& game, Square sq) {
 }
 
 bool IsOwnPiece(const TChessGame& game, char piece) {
-    return piece != ' ' &&
-           (std::isupper(static_cast<unsigned char>(piece)) != 0) == game.WhiteToMove();
+    return piece != ' ' && IsUpper(piece) == game.WhiteToMove();
 }
 
 bool IsPawnToLastRank(const TChessGame& game, Move move) {
@@ -117,10 +121,16 @@ std::string WithoutMark(const TChessGame& game, Move move) {
 
 // "+" for a check, "#" for a mate, judged on the position the move reaches.
 std::string CheckMark(const TChessGame& game, Move move) {
-    TChessGame after = GameOfPosition(game);
-    after.MakeMoveByRules(move);
-    if (!after.KingInCheck(after.WhiteToMove()))
+    // Most moves give no check: the position after the move is made only for those that do. A
+    // promotion that names no piece makes a queen there, as on a game of the position alone.
+    Move played = move;
+    if (IsPawnToLastRank(game, move) &&
+        std::string_view("qrbnQRBN").find(move.Promotion) == std::string_view::npos)
+        played.Promotion = 'q';
+    if (!game.MoveGivesCheck(played))
         return {};
+    TChessGame after = GameOfPosition(game);
+    after.MakeLegalMove(move);
     return after.HasLegalMoveByRules() ? "+" : "#";
 }
 
@@ -158,25 +168,29 @@ std::optional<Move> MoveFromSan(const TChessGame& game, std::string_view text, s
     }
     if (san->Kind != SanMove::TKind::PieceMove)
         return CastlingFromSan(game, *san, error);
-    std::vector<Move> found;
-    for (int sq = A8; sq <= H1; ++sq)
-        if (Matches(game, *san, Square(sq)))
-            found.push_back({Square(sq), san->To, Lower(san->Promotion)});
-    if (found.empty()) {
+    // The letter of the piece on the board first: most squares hold no such piece.
+    const char letter = game.WhiteToMove() ? san->Piece : Lower(san->Piece);
+    std::optional<Move> found;
+    for (int sq = A8; sq <= H1; ++sq) {
+        if (PieceOn(game, Square(sq)) != letter || !Matches(game, *san, Square(sq)))
+            continue;
+        if (found) {
+            error = Quoted(text) + " is ambiguous";
+            return std::nullopt;
+        }
+        found = Move{Square(sq), san->To, Lower(san->Promotion)};
+    }
+    if (!found) {
         error = Quoted(text) + " is not a legal move here";
         return std::nullopt;
     }
-    if (found.size() > 1) {
-        error = Quoted(text) + " is ambiguous";
-        return std::nullopt;
-    }
-    const bool promotes = IsPawnToLastRank(game, found[0]);
+    const bool promotes = IsPawnToLastRank(game, *found);
     if (promotes != (san->Promotion != 0)) {
         error =
             Quoted(text) + (promotes ? " does not say what the pawn becomes" : " promotes no pawn");
         return std::nullopt;
     }
-    return found[0];
+    return found;
 }
 
 TChessGame GameOfPosition(const FenPosition& position) {

@@ -2,10 +2,10 @@
 
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/model/Fen.h"
+#include "ChessBrd/uci/EngineProcess.h"
 #include "ChessBrd/uci/UciPosition.h"
 
-#include <QProcess>
-#include <QStringList>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,12 @@ namespace {
 
 constexpr int HighestElo = 2800;
 constexpr int HighestSkill = 20;
-// An engine told to quit has this long to go before it is killed.
-constexpr int QuitTime = 200;
+
+// UCI allows any white space between tokens.
+QStringList Words(const QString& line) {
+    static const QRegularExpression space("\\s+");
+    return line.split(space, Qt::SkipEmptyParts);
+}
 
 // A value of an option line ("option name UCI_Elo type spin default 1320 min 1320 max 3190").
 int OptionValue(const QStringList& words, const char* key) {
@@ -32,31 +36,31 @@ QString OptionName(const QStringList& words) {
 
 } // namespace
 
-TUciEngineRunner::TUciEngineRunner(const QString& program, const TChessGame& game)
-    : Process(new QProcess(this)), Deadline(new QTimer(this)), Game(game) {
-    Deadline->setSingleShot(true);
-    connect(Deadline, &QTimer::timeout, this, [this] { Fail("it does not answer"); });
-    connect(Process, &QProcess::readyReadStandardOutput, this, &TUciEngineRunner::ReadLines);
-    connect(Process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        Fail(error == QProcess::FailedToStart ? "it does not start" : "it stopped");
-    });
-    connect(Process, &QProcess::finished, this, [this] { Fail("it stopped"); });
-    Process->setStandardErrorFile(QProcess::nullDevice());
-    Process->start(program, {});
+TUciEngineRunner::TUciEngineRunner(const QString& program, const QStringList& arguments,
+                                   const TChessGame& game)
+    : TUciEngineRunner(std::make_unique<TEngineProcess>(program, arguments), game) {}
+
+TUciEngineRunner::TUciEngineRunner(std::unique_ptr<TEngineLink> link, const TChessGame& game)
+    : Link(std::move(link)), Game(game) {
+    Link->LineRead = [this](const QString& line) { HandleLine(line); };
+    Link->Broke = [this](const QString& problem) { Fail(problem); };
+    Link->TimedOut = [this] { Fail("it does not answer"); };
+    Link->Start();
     Send("uci");
-    Deadline->start(Margin);
+    Link->StartClock(Margin);
 }
 
-// The engine is asked to quit, and killed if it lingers; it reports nothing more.
+// The engine is asked to quit, and ended with all it started if it lingers; it reports
+// nothing more.
 TUciEngineRunner::~TUciEngineRunner() {
-    Process->disconnect(this);
-    Deadline->stop();
-    if (Process->state() == QProcess::NotRunning)
-        return;
-    Send("quit");
-    if (!Process->waitForFinished(QuitTime))
-        Process->kill();
-    Process->waitForFinished(QuitTime);
+    EndEngine();
+}
+
+void TUciEngineRunner::EndEngine() {
+    Phase = TPhase::Failed;
+    Searching = false;
+    Waiting.reset();
+    Link->End();
 }
 
 int TUciEngineRunner::EloOfStep(int step, int lowest) {
@@ -69,37 +73,57 @@ void TUciEngineRunner::SetStrength(int step) {
     StrengthSent = false;
 }
 
-void TUciEngineRunner::Send(const QString& command) {
-    if (Phase != TPhase::Failed)
-        Process->write((command + '\n').toUtf8());
+// An engine that offers neither option plays at its full strength.
+std::optional<TUciStrength> TUciEngineRunner::StrengthOfStep(int step) const {
+    if (Phase == TPhase::Handshake)
+        return std::nullopt;
+    step = std::clamp(step, 0, StrengthSteps - 1);
+    if (Elo.Offered && LimitStrength.Offered)
+        return TUciStrength{TUciStrength::TKind::Elo,
+                            std::clamp(EloOfStep(step, Elo.Min), Elo.Min, Elo.Max)};
+    if (Skill.Offered) {
+        const int highest = std::clamp(HighestSkill, Skill.Min, Skill.Max);
+        return TUciStrength{TUciStrength::TKind::Skill,
+                            Skill.Min + (highest - Skill.Min) * step / (StrengthSteps - 1)};
+    }
+    return TUciStrength{};
 }
 
-void TUciEngineRunner::ReadLines() {
-    while (Phase != TPhase::Failed && Process->canReadLine())
-        HandleLine(QString::fromUtf8(Process->readLine()).trimmed());
+void TUciEngineRunner::Send(const QString& command) {
+    if (Phase != TPhase::Failed)
+        Link->Send(command);
 }
 
 void TUciEngineRunner::HandleLine(const QString& line) {
-    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    const QStringList words = Words(line);
+    if (words.isEmpty() || Phase == TPhase::Failed)
         return;
     const QString& word = words.front();
-    if (Phase == TPhase::Handshake && word == "option")
-        ReadOption(line);
+    if (Phase == TPhase::Handshake && word == "id")
+        ReadId(words);
+    else if (Phase == TPhase::Handshake && word == "option")
+        ReadOption(words);
     else if (Phase == TPhase::Handshake && word == "uciok")
         HandshakeDone();
     else if (Phase == TPhase::Readying && word == "readyok")
         ReadyDone();
     else if (Phase == TPhase::Ready && word == "bestmove")
-        BestMove(words.size() > 1 ? words[1] : QString());
+        BestMove(words.value(1));
     else if (Phase == TPhase::Ready && word == "info" && words.contains("pv") && Searching)
         DepthDone = std::max(DepthDone, OptionValue(words, "depth"));
 }
 
-void TUciEngineRunner::ReadOption(const QString& line) {
-    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+void TUciEngineRunner::ReadId(const QStringList& words) {
+    if (words.value(1) == "name")
+        Id = words.mid(2).join(' ');
+}
+
+void TUciEngineRunner::ReadOption(const QStringList& words) {
     const QString name = OptionName(words);
-    TOption* option = name == "UCI_Elo" ? &Elo : name == "Skill Level" ? &Skill : nullptr;
+    TOption* option = name == "UCI_Elo"             ? &Elo
+                      : name == "UCI_LimitStrength" ? &LimitStrength
+                      : name == "Skill Level"       ? &Skill
+                                                    : nullptr;
     if (option)
         *option = {true, OptionValue(words, "min"), OptionValue(words, "max")};
 }
@@ -108,27 +132,28 @@ void TUciEngineRunner::HandshakeDone() {
     Phase = TPhase::Readying;
     SendStrength();
     Send("isready");
-    Deadline->start(Margin);
+    Link->StartClock(Margin);
+    if (Introduced)
+        Introduced();
 }
 
 void TUciEngineRunner::ReadyDone() {
     Phase = TPhase::Ready;
-    Deadline->stop();
+    Link->StopClock();
     if (Waiting)
         Search(*std::exchange(Waiting, std::nullopt));
 }
 
-// An engine that offers neither option plays at its full strength.
 void TUciEngineRunner::SendStrength() {
     StrengthSent = true;
-    if (Elo.Offered) {
-        const int elo = std::min(EloOfStep(Strength, Elo.Min), Elo.Max);
+    const std::optional<TUciStrength> strength = StrengthOfStep(Strength);
+    if (!strength)
+        return;
+    if (strength->Kind == TUciStrength::TKind::Elo) {
         Send("setoption name UCI_LimitStrength value true");
-        Send(QString("setoption name UCI_Elo value %1").arg(elo));
-    } else if (Skill.Offered) {
-        const int highest = std::min(Skill.Max, HighestSkill);
-        Send(QString("setoption name Skill Level value %1")
-                 .arg(Skill.Min + (highest - Skill.Min) * Strength / (StrengthSteps - 1)));
+        Send(QString("setoption name UCI_Elo value %1").arg(strength->Value));
+    } else if (strength->Kind == TUciStrength::TKind::Skill) {
+        Send(QString("setoption name Skill Level value %1").arg(strength->Value));
     }
 }
 
@@ -157,7 +182,7 @@ void TUciEngineRunner::Search(const EngineTurn& turn) {
     Send(QString("go movetime %1").arg(MoveTime));
     Searching = true;
     DepthDone = 0;
-    Deadline->start(MoveTime + Margin);
+    Link->StartClock(MoveTime + Margin);
 }
 
 // The stopped search still answers, and its answer is let go by.
@@ -167,7 +192,7 @@ void TUciEngineRunner::StopSearch() {
     Send("stop");
     ++StaleAnswers;
     Searching = false;
-    Deadline->stop();
+    Link->StopClock();
 }
 
 void TUciEngineRunner::LookAgain(const EngineTurn& turn) {
@@ -195,7 +220,7 @@ EngineProgress TUciEngineRunner::Progress() const {
     return {DepthDone, DepthDone};
 }
 
-// "(none)" or "0000": the engine has no move, and the turn ends without one.
+// "(none)" or "0000" says the engine has no move; where the game has one, that is a failure.
 void TUciEngineRunner::BestMove(const QString& word) {
     if (StaleAnswers > 0) {
         --StaleAnswers;
@@ -204,16 +229,20 @@ void TUciEngineRunner::BestMove(const QString& word) {
     if (!Searching)
         return;
     Searching = false;
-    Deadline->stop();
-    if (word == "(none)" || word == "0000")
+    Link->StopClock();
+    const bool searchedPositionShown = FenOfGame(Game) == SearchedFen;
+    if (word == "(none)" || word == "0000") {
+        if (searchedPositionShown && Game.HasLegalMove())
+            Fail(QString("it gave no move (\"%1\")").arg(word));
         return;
+    }
     const std::string text = word.toStdString();
     const Square from = SquareFromName(text.substr(0, 2));
     const Square to = text.size() >= 4 ? SquareFromName(text.substr(2, 2)) : None;
     const char* promotion = text.size() == 5 ? std::strchr(" nbrq", text[4]) : nullptr;
     if (from == None || to == None || (text.size() != 4 && (!promotion || text[4] == ' ')))
         return Fail(QString("it answered \"%1\"").arg(word));
-    if (FenOfGame(Game) != SearchedFen)
+    if (!searchedPositionShown)
         return;
     if (!Game.IsLegalMove(from, to))
         return Fail(QString("it played the illegal move %1").arg(word));
@@ -231,12 +260,7 @@ void TUciEngineRunner::BestMove(const QString& word) {
 void TUciEngineRunner::Fail(const QString& problem) {
     if (Phase == TPhase::Failed)
         return;
-    Phase = TPhase::Failed;
-    Searching = false;
-    Waiting.reset();
-    Deadline->stop();
-    Process->disconnect(this);
-    Process->kill();
+    EndEngine();
     QTimer::singleShot(0, this, [this, problem] {
         if (const auto report = Failed)
             report(problem);

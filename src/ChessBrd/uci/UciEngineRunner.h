@@ -1,20 +1,30 @@
 #pragma once
 
-// TUciEngineRunner: another engine in the computer's seat, a program that speaks UCI, run as a
-// process. It hands the arbiter the engine's move for the position it searched, given a fixed
-// time per move; it never waits for the engine, and an engine that fails to start, dies, hangs
-// or answers nonsense is killed and reported through Failed.
+// TUciEngineRunner: another engine in the computer's seat, a program that speaks UCI. It hands
+// the arbiter the engine's move for the position it searched, given a fixed time per move; it
+// never waits for the engine, and an engine that fails to start, dies, hangs, answers nonsense
+// or no move is ended and reported through Failed.
 
 #include "ChessBrd/arbiter/EngineRunner.h"
 #include "ChessBrd/model/Ply.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
-class QProcess;
-class QTimer;
 class TChessGame;
+class TEngineLink;
+
+// What a strength step sets in the engine: its UCI_Elo, its Skill Level, or nothing, which
+// leaves it at its full strength.
+struct TUciStrength {
+    enum class TKind { Full, Elo, Skill };
+    TKind Kind = TKind::Full;
+    int Value = 0;
+    bool operator==(const TUciStrength&) const = default;
+};
 
 class TUciEngineRunner : public QObject, public TEngineRunner {
 public:
@@ -24,20 +34,31 @@ public:
     // The strength steps of the Level menu's five items, weakest first.
     static constexpr int StrengthSteps = 5;
 
-    // Starts the program at once; the game is the arbiter's, read for the position to send.
-    TUciEngineRunner(const QString& program, const TChessGame& game);
+    // Starts the program, in a process group of its own, at once; the game is the arbiter's,
+    // read for the position to send.
+    TUciEngineRunner(const QString& program, const QStringList& arguments, const TChessGame& game);
+    TUciEngineRunner(std::unique_ptr<TEngineLink> link, const TChessGame& game);
     ~TUciEngineRunner() override;
 
-    // Called once, after the engine was killed, with what went wrong; never from inside a call
+    // Called once, after the engine was ended, with what went wrong; never from inside a call
     // of the arbiter, so the runner may be replaced there.
     std::function<void(const QString& problem)> Failed;
+    // Called once the handshake is over, when the engine's name and options are known.
+    std::function<void()> Introduced;
 
+    // The engine's own name, as its "id name" gave it; empty until then.
+    const QString& EngineId() const { return Id; }
     void SetMoveTime(int milliseconds) { MoveTime = milliseconds; }
     // 0 (weakest) to StrengthSteps - 1: the engine's UCI_Elo from its lowest to about 2800,
     // else its Skill Level; applied before the next search.
     void SetStrength(int step);
-    // The UCI_Elo of a strength step for an engine whose lowest is 1320 (Stockfish's).
-    static int EloOfStep(int step, int lowest = 1320);
+    // What a step sends the engine, as far as the options it offers allow; nothing until the
+    // handshake has told them.
+    std::optional<TUciStrength> StrengthOfStep(int step) const;
+    // The UCI_Elo of a strength step for an engine whose lowest is the one given.
+    static int EloOfStep(int step, int lowest);
+    // Ends the engine now, as the program is about to end without tearing anything down.
+    void EndEngine();
 
     void StartTurn(const EngineTurn& turn) override;
     void LookAgain(const EngineTurn& turn) override;
@@ -55,9 +76,9 @@ private:
     };
 
     void Send(const QString& command);
-    void ReadLines();
     void HandleLine(const QString& line);
-    void ReadOption(const QString& line);
+    void ReadId(const QStringList& words);
+    void ReadOption(const QStringList& words);
     void HandshakeDone();
     void ReadyDone();
     void SendStrength();
@@ -66,11 +87,12 @@ private:
     void BestMove(const QString& word);
     void Fail(const QString& problem);
 
-    QProcess* Process;
-    QTimer* Deadline;
+    std::unique_ptr<TEngineLink> Link;
     const TChessGame& Game;
     TPhase Phase = TPhase::Handshake;
+    QString Id;
     TOption Elo;
+    TOption LimitStrength;
     TOption Skill;
     int Strength = 2;
     bool StrengthSent = false;

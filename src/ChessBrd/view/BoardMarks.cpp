@@ -1,8 +1,10 @@
 #include "ChessBrd/view/BoardMarks.h"
 
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/model/Ply.h"
-#include "platform/PictureChooser.h"
+#include "ChessBrd/view/BoardGeometry.h"
+#include "ChessBrd/view/BoardHand.h"
+#include "platform/Canvas.h"
 
 #include <algorithm>
 
@@ -22,21 +24,14 @@ int MarkWidth(int squareSize) {
 // The record keeps each move with the position it was played from; the first position has
 // none before it, and its entry reads empty.
 Move TBoardMarks::LastMoveOnShow() const {
-    const TChessGame& game = Board.FGame;
-    const Ply before = game.ShownPly() - 1;
-    if (before < game.FirstPly())
+    const Ply before = Game.ShownPly() - 1;
+    if (before < Game.FirstPly())
         return {};
-    return game.RecordEntry(before).Move;
+    return Game.RecordEntry(before).Move;
 }
 
-Square TBoardMarks::HeldSquare() const {
-    return Board.Dragging() ? Board.DragFromSquare : Board.FMarkedSquare;
-}
-
-// The piece taken up, or waiting for its promotion choice, is not on its square.
 bool TBoardMarks::PieceInHand(Square square) const {
-    return square == Board.DragFromSquare &&
-           (Board.Dragging() || (Board.PromotionChooser && Board.PromotionChooser->Offering()));
+    return Hand.InHand(square);
 }
 
 TBoardMarks::SquareMarks TBoardMarks::Wanted() const {
@@ -45,58 +40,50 @@ TBoardMarks::SquareMarks TBoardMarks::Wanted() const {
     for (const Square square : {last.From, last.To})
         if (square != None)
             marks[square] |= LastMoveMark;
-    const Square held = HeldSquare();
+    const Square held = Hand.HeldSquare();
     if (held == None)
         return marks;
     marks[held] |= HeldMark;
-    if (Board.FShowLegalMoves)
+    if (FShowLegalMoves)
         for (int square = A8; square <= H1; ++square)
-            if (square != held && Board.DropAllowed(held, Square(square)))
+            if (square != held && Hand.DropAllowed(held, Square(square)))
                 marks[square] |= TargetMark;
     return marks;
 }
 
-void TBoardMarks::Refresh() {
-    if (Board.IsLoading() || !Board.FirstPaintDone)
-        return;
+TBoardMarks::SquareSet TBoardMarks::Update() {
     const SquareMarks wanted = Wanted();
-    bool changed = false;
-    for (int i = A8; i <= H1; ++i) {
-        if (wanted[i] == Shown[i])
-            continue;
-        const auto square = Square(i);
-        Shown[square] = wanted[square];
-        Board.PaintSquare(square);
-        if (Board.Board[square] != ' ' && !PieceInHand(square))
-            Board.DrawPiece(square, Board.Board[square]);
-        changed = true;
-    }
-    if (changed)
-        Board.DrawGridLines();
+    SquareSet changed;
+    for (int square = A8; square <= H1; ++square)
+        if (wanted[square] != Shown[square]) {
+            Shown[square] = wanted[square];
+            changed.set(square);
+        }
+    return changed;
 }
 
-void TBoardMarks::DrawAll(TCanvas& canvas) {
+void TBoardMarks::DrawAll(TCanvas& canvas, const TBoardGeometry& geometry) {
     Shown = Wanted();
     for (int square = A8; square <= H1; ++square)
-        DrawOn(canvas, Square(square));
+        DrawOn(canvas, Square(square), geometry);
 }
 
-void TBoardMarks::DrawOn(TCanvas& canvas, Square square) const {
+void TBoardMarks::DrawOn(TCanvas& canvas, Square square, const TBoardGeometry& geometry) const {
     const std::uint8_t marks = Shown[square];
     if (marks == 0)
         return;
-    const QRect cell = Board.CellRect(square);
+    const QRect cell = geometry.CellRect(square);
+    const int size = geometry.SquareSize;
     if (marks & HeldMark)
-        DrawFrame(canvas, cell, HeldColor);
+        DrawFrame(canvas, cell, MarkWidth(size), HeldColor);
     else if (marks & LastMoveMark)
-        DrawFrame(canvas, cell, LastMoveColor);
+        DrawFrame(canvas, cell, MarkWidth(size), LastMoveColor);
     if (marks & TargetMark)
-        DrawTarget(canvas, cell, Board.Board[square] != ' ');
+        DrawTarget(canvas, cell, size, Game.BoardSlots()[square] != ' ');
 }
 
 // To the square's edges, so that the piece stays whole.
-void TBoardMarks::DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) const {
-    const int width = MarkWidth(Board.FSizeOfSquare);
+void TBoardMarks::DrawFrame(TCanvas& canvas, const QRect& cell, int width, TColor color) {
     canvas.Save();
     canvas.IntersectClipRect(cell);
     canvas.ExcludeClipRect(cell.adjusted(width, width, -width, -width));
@@ -108,8 +95,7 @@ void TBoardMarks::DrawFrame(TCanvas& canvas, const QRect& cell, TColor color) co
 
 // A ring around the piece a move can take, along the square's edges where the piece leaves
 // room; a dot in the middle of an empty square.
-void TBoardMarks::DrawTarget(TCanvas& canvas, const QRect& cell, bool taking) const {
-    const int size = Board.FSizeOfSquare;
+void TBoardMarks::DrawTarget(TCanvas& canvas, const QRect& cell, int size, bool taking) {
     const int width = MarkWidth(size);
     canvas.Save();
     canvas.IntersectClipRect(cell);

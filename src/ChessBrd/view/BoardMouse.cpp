@@ -1,6 +1,11 @@
 #include "ChessBrd/view/BoardMouse.h"
 
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/arbiter/GameArbiter.h"
+#include "ChessBrd/view/BoardPainter.h"
+#include "ChessBrd/view/HostWindow.h"
+#include "ChessBrd/view/PromotionChoice.h"
+#include "platform/DragImage.h"
+#include "platform/GraphicControl.h"
 
 #include <algorithm>
 
@@ -14,23 +19,24 @@ bool IsSizingCursor(TCursor cursor) {
 
 } // namespace
 
-// The drag image lies over the window that holds the board; a board without one is its own
-// window.
-QWidget* TBoardMouse::HostWindow() const {
-    return Board.parentWidget() ? Board.parentWidget() : &Board;
+TBoardMouse::TBoardMouse(TGraphicControl& board, TGameArbiter& arbiter, TBoardPainter& painter,
+                         TPromotionChoice& promotion, TDragImage& image)
+    : Board(board), Arbiter(arbiter), Painter(painter), Promotion(promotion), Image(image),
+      MarkWatch(board) {
+    MarkWatch.OnLost = [this] { Unmark(); };
 }
 
-QPoint TBoardMouse::InHostWindow(QPoint point) const {
-    return Board.parentWidget() ? point + QPoint(Board.Left(), Board.Top()) : point;
+char TBoardMouse::PieceOn(Square square) const {
+    return Painter.PieceOn(square);
 }
 
 // Any button may start a drag and any piece may be taken up: whether a drop is accepted
 // decides.
 void TBoardMouse::Down(int x, int y) {
-    const Square square = Board.SquareAt(x, y);
-    if (square == None || Board.Board[square] == ' ')
+    const Square square = Painter.Geometry().SquareAt(x, y);
+    if (square == None || PieceOn(square) == ' ')
         return;
-    Board.DragFromSquare = square;
+    DragFromSquare = square;
     Board.BeginDrag(false);
 }
 
@@ -38,29 +44,35 @@ void TBoardMouse::DragOver(TObject* source, int x, int y, bool& accept) {
     if (source != &Board)
         return;
     DragPieceImageTo(x, y);
-    if (DropAllowed(Board.DragFromSquare, Board.SquareAt(x, y)))
+    if (DropAllowed(DragFromSquare, Painter.Geometry().SquareAt(x, y)))
         accept = true;
 }
 
 bool TBoardMouse::DropAllowed(Square from, Square to) const {
-    return !Board.Thinking() && (to == from || Board.IsLegalMove(from, to));
+    return !Arbiter.Thinking() && (to == from || Arbiter.Game().IsLegalMove(from, to));
+}
+
+Square TBoardMouse::HeldSquare() const {
+    return Board.Dragging() ? DragFromSquare : FMarkedSquare;
+}
+
+bool TBoardMouse::InHand(Square square) const {
+    return square == DragFromSquare && (Board.Dragging() || Promotion.Offering());
 }
 
 // The first call of a drag, and the first after an engine move ended the image, takes the
 // piece off its square; the dragged piece takes the place of a marked one.
 void TBoardMouse::DragPieceImageTo(int x, int y) {
-    const int half = Board.SizeOfSquare() / 2;
-    const QPoint imageCorner = InHostWindow(QPoint(x - half, y - half));
-    TDragImage& image = Board.DragImage;
-    if (!image.Dragging()) {
-        Board.PaintSquare(Board.DragFromSquare);
-        Board.DrawGridLines();
-        image.Choose(Board.PieceImages.MaskedImage(Board.Board[Board.DragFromSquare]),
-                     QPoint(0, 0));
-        image.ShowOver(HostWindow(), imageCorner);
+    const int half = Painter.Geometry().SquareSize / 2;
+    const QPoint imageCorner = InHostWindow(Board, QPoint(x - half, y - half));
+    if (!Image.Dragging()) {
+        Painter.PaintSquare(DragFromSquare);
+        Painter.DrawGridLines();
+        Image.Choose(Painter.PieceImages().MaskedImage(PieceOn(DragFromSquare)), QPoint(0, 0));
+        Image.ShowOver(HostWindowOf(Board), imageCorner);
         Unmark();
     }
-    image.MoveTo(imageCorner);
+    Image.MoveTo(imageCorner);
 }
 
 // The image stays in the hand until the piece is drawn where it lands, so that the target
@@ -70,35 +82,35 @@ void TBoardMouse::DragPieceImageTo(int x, int y) {
 // is neither made nor put back yet.
 void TBoardMouse::DragDrop(TObject* source, int x, int y) {
     if (source == &Board)
-        PlayDrop(Board.DragFromSquare, Board.SquareAt(x, y));
-    Board.DragImage.End();
-    Board.RefreshMarks();
+        PlayDrop(DragFromSquare, Painter.Geometry().SquareAt(x, y));
+    Image.End();
+    Painter.RefreshMarks();
 }
 
 void TBoardMouse::PlayDrop(Square from, Square to) {
-    Board.DragFromSquare = from;
-    Board.DropSquare = to;
-    if (to == from || (!Board.OfferPromotionChoice(from, to) && !Board.MoveFromDrop(from, to)))
+    DragFromSquare = from;
+    DropSquare = to;
+    if (to == from || (!Promotion.Offer(from, to) && !Arbiter.UserMove(::Move{from, to})))
         PutDraggedPieceBack();
 }
 
 void TBoardMouse::DragCanceled() {
     DragLost();
-    FireEvent(Board.OnIllegalMove, &Board, Board.DragFromSquare);
+    OnDropRefused(DragFromSquare);
 }
 
 // Nobody refused a move: the board only lost the mouse, so nothing is reported.
 void TBoardMouse::DragLost() {
     PutDraggedPieceBack();
-    Board.DragImage.End();
-    Board.RefreshMarks();
+    Image.End();
+    Painter.RefreshMarks();
 }
 
 // A click beside the targets unmarks quietly, as a change of mind: the targets are in sight,
 // so it is no refused move. The marked piece clicked again is unmarked too.
 void TBoardMouse::ClickedAt(int x, int y) {
-    const Square square = Board.SquareAt(x, y);
-    const Square marked = Board.FMarkedSquare;
+    const Square square = Painter.Geometry().SquareAt(x, y);
+    const Square marked = FMarkedSquare;
     Unmark();
     if (marked != None && square != marked && DropAllowed(marked, square))
         PlayDrop(marked, square);
@@ -108,38 +120,39 @@ void TBoardMouse::ClickedAt(int x, int y) {
 
 // Only a piece of the side to move, when that side is the user's and has a move.
 bool TBoardMouse::CanMark(Square square) const {
-    return square != None && Board.ColorOfPiece(square) == (Board.WhiteToMove() ? 1 : 0) &&
-           !Board.FArbiter.ComputerToMove() && Board.HasLegalMove();
+    const TChessGame& game = Arbiter.Game();
+    return square != None && game.ColorOfPiece(square) == (game.WhiteToMove() ? 1 : 0) &&
+           !Arbiter.ComputerToMove() && game.HasLegalMove();
 }
 
 void TBoardMouse::Mark(Square square) {
-    Board.FMarkedSquare = square;
-    Board.MarkWatch.Start();
-    Board.RefreshMarks();
+    FMarkedSquare = square;
+    MarkWatch.Start();
+    Painter.RefreshMarks();
 }
 
 void TBoardMouse::Unmark() {
-    Board.FMarkedSquare = None;
-    Board.MarkWatch.Stop();
-    Board.RefreshMarks();
+    FMarkedSquare = None;
+    MarkWatch.Stop();
+    Painter.RefreshMarks();
 }
 
 void TBoardMouse::PutDraggedPieceBack() {
-    Board.DrawPiece(Board.DragFromSquare, Board.Board[Board.DragFromSquare]);
+    Painter.DrawPiece(DragFromSquare, PieceOn(DragFromSquare));
 }
 
 void TBoardMouse::Move(TShiftState shift, int x, int y) {
     const TCursor current = Board.cursor().shape();
     if (!IsSizingCursor(current))
         NormalCursor = current;
-    if (Board.Resizable() && InResizeCorner(x, y)) {
+    if (FResizable && InResizeCorner(x, y)) {
         Board.setCursor(crSizeNWSE);
         if (shift.testFlag(ssLeft))
             Resizing = true;
-    } else if (Board.Resizable() && !Resizing) {
+    } else if (FResizable && !Resizing) {
         Board.setCursor(NormalCursor);
     }
-    if (Board.Resizable() && Resizing)
+    if (FResizable && Resizing)
         ResizeTowards(x, y);
 }
 
@@ -151,12 +164,19 @@ bool TBoardMouse::InResizeCorner(int x, int y) const {
 // Only the width is set: the repaint's size rule squares the control, so the board closes in
 // on the pointer over successive moves.
 void TBoardMouse::ResizeTowards(int x, int y) {
-    const int width =
-        std::min(std::max(std::max(x, y), Board.ResizeMinSize()), Board.ResizeMaxSize());
+    const int width = std::min(std::max(std::max(x, y), FResizeMinSize), FResizeMaxSize);
     if (width != Board.Width())
         Board.SetWidth(width);
 }
 
 void TBoardMouse::Up() {
     Resizing = false;
+}
+
+void TBoardMouse::SetResizeMinSize(int value) {
+    FResizeMinSize = std::min(value, FResizeMaxSize);
+}
+
+void TBoardMouse::SetResizeMaxSize(int value) {
+    FResizeMaxSize = std::max(value, FResizeMinSize);
 }

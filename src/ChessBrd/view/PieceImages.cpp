@@ -1,13 +1,20 @@
 #include "ChessBrd/view/PieceImages.h"
 
+#include "ChessBrd/view/PieceImageCache.h"
 #include "ChessBrd/view/PieceRenderer.h"
 #include "ChessBrd/view/PieceSheet.h"
 #include "platform/ImageList.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
+
+// A window's size changes many times a second while the user drags its edge; a pause longer
+// than a few of those steps means the size is the one wanted.
+constexpr int RestMilliseconds = 120;
 
 // The built-in set is drawn at 40 pixels a square and, from the same drawings, at the device
 // pixel ratios desktops use: 1.25, 1.5, 2 and 3.
@@ -30,11 +37,70 @@ int SupersamplingFor(int devicePixels) {
 
 } // namespace
 
-TPieceImages::TPieceImages() : Images(std::make_unique<TImageList>(40, 40)) {
+TPieceImages::TPieceImages()
+    : Images(std::make_unique<TImageList>(40, 40)), Kept(std::make_unique<TPieceImageCache>()),
+      RestTimer(std::make_unique<QTimer>()) {
     BuiltInSet.LoadFromResource("SETQUORIN40");
+    RestTimer->setSingleShot(true);
+    RestTimer->setInterval(RestMilliseconds);
+    QObject::connect(RestTimer.get(), &QTimer::timeout, [this] { CutWhenResting(); });
 }
 
 TPieceImages::~TPieceImages() = default;
+
+// Scaling the twelve images kept for a near size takes a small fraction of cutting them from a
+// drawing, which is what lets a window's board follow a drag of its edge.
+void TPieceImages::Build(const TBitmap& customSet, bool fitToWidget, int squareSize, qreal ratio,
+                         bool mayStandIn) {
+    ForgetImagesOfAnotherSource(customSet, fitToWidget);
+    const bool aStep =
+        mayStandIn && IsAStepOfADrag(SizeWanted(customSet, fitToWidget, squareSize), ratio);
+    FSize = SizeWanted(customSet, fitToWidget, squareSize);
+    RestTimer->stop();
+    if (const TImageList* kept = Kept->Find(FSize, ratio)) {
+        *Images = *kept;
+        return;
+    }
+    const TRequest request{customSet, fitToWidget, FSize, ratio};
+    const TImageList* nearest = aStep ? Kept->Nearest(qRound(FSize * ratio), ratio) : nullptr;
+    if (!nearest) {
+        Cut(request);
+        return;
+    }
+    *Images = nearest->Scaled(FSize, FSize, ratio);
+    Resting = request;
+    RestTimer->start();
+}
+
+// A drag of a window's edge changes the squares by a few pixels at a time; a jump, such as
+// maximising, or a new ratio is worth the wait for the exact images.
+bool TPieceImages::IsAStepOfADrag(int size, qreal ratio) const {
+    return Images->PixelRatio() == ratio && 4 * std::abs(size - FSize) <= size;
+}
+
+bool TPieceImages::ShowsStandIn() const {
+    return RestTimer->isActive();
+}
+
+void TPieceImages::SetRestDelay(int milliseconds) {
+    RestTimer->setInterval(milliseconds);
+}
+
+// Images cut from one set, for pieces that follow the squares or not, are no use for another.
+void TPieceImages::ForgetImagesOfAnotherSource(const TBitmap& customSet, bool fitToWidget) {
+    const qint64 source = IsValidPieceSet(&customSet) ? customSet.Image().cacheKey() : 0;
+    if (source == KeptSource && fitToWidget == KeptFitToWidget)
+        return;
+    Kept->Clear();
+    KeptSource = source;
+    KeptFitToWidget = fitToWidget;
+}
+
+void TPieceImages::CutWhenResting() {
+    Cut(Resting);
+    if (OnExactImages)
+        OnExactImages();
+}
 
 // The sheet drawn for exactly the device size is used as it is. Otherwise pieces that follow
 // the squares are drawn from their shapes at that size, so that they are as sharp as the
@@ -54,11 +120,12 @@ TBitmap TPieceImages::BuiltInSetFor(int devicePixels, bool fitToWidget) const {
 // White pictures, their masks, Black pictures, their masks. The images are kept at the
 // control's device pixel ratio, scaled smoothly from the set's cells when these are not that
 // size.
-void TPieceImages::Build(const TBitmap& customSet, bool fitToWidget, int squareSize, qreal ratio) {
-    const bool custom = IsValidPieceSet(&customSet);
-    FSize = SizeWanted(customSet, fitToWidget, squareSize);
-    const TBitmap source = custom ? customSet : BuiltInSetFor(qRound(FSize * ratio), fitToWidget);
-    Images->SetSize(FSize, FSize, ratio);
+void TPieceImages::Cut(const TRequest& request) {
+    const bool custom = IsValidPieceSet(&request.CustomSet);
+    const TBitmap source =
+        custom ? request.CustomSet
+               : BuiltInSetFor(qRound(request.Size * request.Ratio), request.FitToWidget);
+    Images->SetSize(request.Size, request.Size, request.Ratio);
     const int edge = source.Height() / 4;
     const QRect cell(0, 0, edge, edge);
     TBitmap picture(edge, edge);
@@ -69,6 +136,7 @@ void TPieceImages::Build(const TBitmap& customSet, bool fitToWidget, int squareS
             mask.CopyRect(cell, source, cell.translated(piece * edge, (2 * color + 1) * edge));
             Index[color][piece] = Images->Add(picture.Image(), mask.Image());
         }
+    Kept->Keep(*Images);
 }
 
 // The pieces are cut again for a screen of another device pixel ratio, and for squares of

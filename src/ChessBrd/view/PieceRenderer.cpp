@@ -3,6 +3,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -38,19 +41,28 @@ QImage DrawLarge(const TPieceShape& shape, const TPieceStyle& style, int cellPix
     return large;
 }
 
-// Box filter over premultiplied pixels, so coverage and colour average together.
-QRgb AverageBlock(const QImage& large, int left, int top, int supersampling) {
-    int sums[4] = {0, 0, 0, 0};
+// The sums of each channel over one cell's row of blocks: `supersampling` rows of the large
+// drawing, each block `supersampling` pixels wide.
+using TChannelSums = std::array<int, 4>;
+
+void AddBlockRows(const QImage& large, int top, int supersampling,
+                  std::vector<TChannelSums>& sums) {
+    std::fill(sums.begin(), sums.end(), TChannelSums{});
     for (int y = top; y < top + supersampling; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(large.constScanLine(y));
-        for (int x = left; x < left + supersampling; ++x) {
-            sums[0] += qRed(row[x]);
-            sums[1] += qGreen(row[x]);
-            sums[2] += qBlue(row[x]);
-            sums[3] += qAlpha(row[x]);
-        }
+        for (std::size_t block = 0; block < sums.size(); ++block)
+            for (int k = 0; k < supersampling; ++k) {
+                const QRgb pixel = row[int(block) * supersampling + k];
+                sums[block][0] += qRed(pixel);
+                sums[block][1] += qGreen(pixel);
+                sums[block][2] += qBlue(pixel);
+                sums[block][3] += qAlpha(pixel);
+            }
     }
-    const int samples = supersampling * supersampling;
+}
+
+// Box filter over premultiplied pixels, so coverage and colour average together.
+QRgb Average(const TChannelSums& sums, int samples) {
     return qRgba((sums[0] + samples / 2) / samples, (sums[1] + samples / 2) / samples,
                  (sums[2] + samples / 2) / samples, (sums[3] + samples / 2) / samples);
 }
@@ -76,15 +88,18 @@ TPieceCell RenderPiece(const TPieceShape& shape, const TPieceStyle& style, int c
     const QImage large = DrawLarge(shape, style, cellPixels, supersampling);
     TPieceCell cell{QImage(cellPixels, cellPixels, QImage::Format_RGB32),
                     QImage(cellPixels, cellPixels, QImage::Format_RGB32)};
+    std::vector<TChannelSums> sums(cellPixels);
+    const int samples = supersampling * supersampling;
     for (int y = 0; y < cellPixels; ++y) {
+        AddBlockRows(large, y * supersampling, supersampling, sums);
+        auto* picture = reinterpret_cast<QRgb*>(cell.Picture.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(cell.Mask.scanLine(y));
         for (int x = 0; x < cellPixels; ++x) {
-            const QRgb covered =
-                AverageBlock(large, x * supersampling, y * supersampling, supersampling);
+            const QRgb covered = Average(sums[x], samples);
             const bool opaque = qAlpha(covered) >= OpaqueCoverage;
             // Inside the silhouette the picture holds the piece's own colour, never the ground.
-            cell.Picture.setPixel(x, y,
-                                  opaque ? qUnpremultiply(covered) | 0xff000000u : MagentaGround);
-            cell.Mask.setPixel(x, y, opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            picture[x] = opaque ? qUnpremultiply(covered) | 0xff000000u : MagentaGround;
+            mask[x] = opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
     return cell;

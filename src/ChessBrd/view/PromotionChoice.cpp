@@ -1,4 +1,7 @@
-#include "ChessBrd/ChessBrd.h"
+#include "ChessBrd/view/PromotionChoice.h"
+
+#include "ChessBrd/arbiter/GameArbiter.h"
+#include "ChessBrd/view/BoardPainter.h"
 #include "platform/PictureChooser.h"
 
 #include <cctype>
@@ -11,37 +14,47 @@ constexpr std::string_view PromotionPieces = "qrbn";
 
 } // namespace
 
-bool TChessBrd::OfferPromotionChoice(Square oldSq, Square newSq) {
-    const char pawn = Board[oldSq];
-    const bool promotes =
-        (pawn == 'P' && RankOfSquare(newSq) == 8) || (pawn == 'p' && RankOfSquare(newSq) == 1);
-    if (!AskPromotionPiece() || !promotes || !IsLegalMove(oldSq, newSq))
+bool TPromotionChoice::Offer(Square from, Square to) {
+    const TChessGame& game = Arbiter.Game();
+    const char pawn = game.BoardSlots()[from];
+    const int rank = TChessGame::RankOfSquare(to);
+    const bool promotes = (pawn == 'P' && rank == 8) || (pawn == 'p' && rank == 1);
+    if (!FAsk || !promotes || !game.IsLegalMove(from, to))
         return false;
-    if (!PromotionChooser) {
-        PromotionChooser = new TPictureChooser(this);
-        PromotionChooser->OnPick = [this](int option) { PlayChosenPromotion(option); };
-        PromotionChooser->OnCancel = [this] { PutDraggedPieceBack(); };
+    if (!Chooser) {
+        Chooser = new TPictureChooser(&Board);
+        Chooser->OnPick = [this](int option) { PlayChosen(option); };
+        Chooser->OnCancel = [this] { OnPutBack(); };
     }
+    From = from;
+    To = to;
     std::vector<TPictureChooser::Option> options;
     for (const char piece : PromotionPieces)
-        options.push_back({PieceImages.MaskedImage(pawn == 'P' ? char(std::toupper(piece)) : piece),
-                           Qt::Key(std::toupper(piece))});
+        options.push_back(
+            {Painter.PieceImages().MaskedImage(pawn == 'P' ? char(std::toupper(piece)) : piece),
+             Qt::Key(std::toupper(piece))});
     // From the last rank towards the middle of the board, whichever side is on top.
-    const QRect cell(SquareTopLeft(newSq), QSize(SizeOfSquare(), SizeOfSquare()));
-    const bool onTopRank = cell.top() < BoardOrigin.y() + 4 * SizeOfSquare();
-    PromotionChooser->Offer(options, cell, onTopRank);
+    const TBoardGeometry& where = Painter.Geometry();
+    const QRect cell(where.SquareTopLeft(to), QSize(where.SquareSize, where.SquareSize));
+    const bool onTopRank = cell.top() < where.Origin.y() + 4 * where.SquareSize;
+    Chooser->Offer(options, cell, onTopRank);
     return true;
+}
+
+bool TPromotionChoice::Offering() const {
+    return Chooser && Chooser->Offering();
 }
 
 // The pick is PromotionPiece for this move only, as a host's OnPromotion handler could set it;
 // a value the handler itself leaves stays.
-void TChessBrd::PlayChosenPromotion(int option) {
-    const char before = FGame.PromotionPiece();
+void TPromotionChoice::PlayChosen(int option) {
+    TChessGame& game = Arbiter.Game();
+    const char before = game.PromotionPiece();
     const char chosen = PromotionPieces[option];
-    FGame.SetPromotionPiece(chosen);
-    const bool made = MoveFromDrop(DragFromSquare, DropSquare);
-    if (FGame.PromotionPiece() == chosen)
-        FGame.SetPromotionPiece(before);
+    game.SetPromotionPiece(chosen);
+    const bool made = Arbiter.UserMove(Move{From, To});
+    if (game.PromotionPiece() == chosen)
+        game.SetPromotionPiece(before);
     if (!made)
-        PutDraggedPieceBack();
+        OnPutBack();
 }

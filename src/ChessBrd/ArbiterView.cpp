@@ -1,4 +1,4 @@
-#include "ChessBrd/view/ArbiterView.h"
+#include "ChessBrd/ArbiterView.h"
 
 #include "ChessBrd/ChessBrd.h"
 #include "platform/Timer.h"

@@ -1,4 +1,4 @@
-#include "ChessBrd/view/BoardAccessible.h"
+#include "ChessBrd/BoardAccessible.h"
 
 #include "ChessBrd/ChessBrd.h"
 #include "ChessBrd/view/BoardDescription.h"

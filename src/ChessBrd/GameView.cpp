@@ -1,4 +1,4 @@
-#include "ChessBrd/view/GameView.h"
+#include "ChessBrd/GameView.h"
 
 #include "ChessBrd/ChessBrd.h"
 
