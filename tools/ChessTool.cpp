@@ -16,6 +16,9 @@ const char Usage[] = R"(usage: kortalo-tool COMMAND ARGUMENTS
   uci                      the engine speaking UCI on standard input and output
   pgn FILE [--write]       each game's last position as FEN, or where and why it is wrong;
                            with --write, the games again through the game's PGN writer
+  review FILE [--game N] [--engine PROGRAM] [--depth N | --movetime MS]
+                           a game's every move judged, its evaluation and each side's accuracy,
+                           by the built-in engine or a UCI engine program
 FEN is one argument (quote it); "startpos" stands for the start position.
 )";
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
         {"search", RunEngineSearch},
         {"bench", RunEngineBench},
         {"pgn", RunPgn},
+        {"review", RunReview},
         {"uci", RunUci},
     };
     if (argc < 2 || !commands.contains(argv[1])) {

@@ -19,3 +19,6 @@ int RunUci(const Arguments& arguments);
 
 // Every game of a PGN file read with the game's reader; with --write, written again.
 int RunPgn(const Arguments& arguments);
+
+// A game of a PGN file reviewed move by move, by the built-in engine or a UCI engine program.
+int RunReview(const Arguments& arguments);

@@ -1,35 +1,13 @@
 #include "ChessBrd/arbiter/GameArbiter.h"
 
+#include "ChessBrd/engine/GamePosition.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace {
 
 TArbiterObserver Nobody;
-
-// The placements on record before the current one, which the game's repetition test counts.
-std::vector<EnginePosition::PlacementLetters> EarlierPlacements(const TChessGame& game) {
-    std::vector<EnginePosition::PlacementLetters> earlier;
-    for (Ply ply = game.FirstPly(); ply < game.CurrentPly(); ++ply) {
-        const std::string& placement = game.RecordEntry(ply).Placement;
-        if (placement.size() != EnginePosition::PlacementLetters().size())
-            continue; // never written
-        earlier.emplace_back();
-        std::copy(placement.begin(), placement.end(), earlier.back().begin());
-    }
-    return earlier;
-}
-
-Square SquareOfEngineSquare(std::uint8_t engineSquare) {
-    return Square(engineSquare + 1);
-}
-
-// The engine's promotion is the piece its search chose; the user's promotion piece, and the
-// handler that may change it, belong to the user's moves.
-Move MoveOfEngineMove(EngineMove move) {
-    return {SquareOfEngineSquare(move.From), SquareOfEngineSquare(move.To),
-            (move.Flags & mfPromotion) ? " nbrq"[move.PromoteTo] : char(0)};
-}
 
 } // namespace
 
@@ -267,14 +245,7 @@ EngineTurn TGameArbiter::TurnNow() const {
 }
 
 EnginePosition TGameArbiter::PositionNow() const {
-    EnginePosition position;
-    std::copy_n(FGame.BoardSlots().begin() + A8, position.Placement.size(),
-                position.Placement.begin());
-    position.WhiteToMove = FGame.WhiteToMove();
-    position.Castling = FGame.CastlingAllowed();
-    position.EnPassant = FGame.EnPassant();
-    position.Earlier = EarlierPlacements(FGame);
-    return position;
+    return EnginePositionOfGame(FGame);
 }
 
 bool TGameArbiter::EngineMoveFound(EngineMove move, const EnginePosition& searched) {

@@ -81,6 +81,11 @@ struct UndoRecord {
 };
 
 inline constexpr int MaxPly = 64;
+
+// A side mated at ply p scores p - MateScore; a score beyond MateThreshold either way is a mate
+// found, so that the number of moves to it can be read back.
+inline constexpr int MateScore = 10000;
+inline constexpr int MateThreshold = MateScore - 1000;
 inline constexpr int MoveListCapacity = 4096;
 
 // The position the engine searches on. Besides the square codes it keeps one bit set per colour

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int Infinity = 10000;
-constexpr int MateScore = 10000; // a side mated at ply p scores p - MateScore
 constexpr int DrawScore = 0;
 constexpr std::int32_t LineBoost = 10000000;
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int MateScore = 10000;
-constexpr int MateThreshold = MateScore - 1000;
 // Of a clock without a "movestogo": the moves still to come that its time is shared among.
 constexpr int MovesLeftGuess = 30;
 
