@@ -3,7 +3,7 @@
 // TUciAnalyser: an engine program that speaks UCI, asked for each position in turn with the
 // same "go depth" or "go movetime", and given up on when it dies, falls silent or talks nonsense.
 
-#include "ChessBrd/review/EngineProcess.h"
+#include "ChessBrd/review/PipeEngine.h"
 #include "ChessBrd/review/PositionAnalyser.h"
 
 struct UciSearchLimit {
@@ -28,6 +28,6 @@ private:
     std::chrono::milliseconds SearchTimeout() const;
 
     UciSearchLimit Limit;
-    TEngineProcess Process;
+    TPipeEngine Process;
     std::string Name; // as the engine names itself
 };

@@ -1,4 +1,4 @@
-#include "ChessBrd/review/EngineProcess.h"
+#include "ChessBrd/review/PipeEngine.h"
 
 #include <cerrno>
 #include <cstring>
@@ -50,11 +50,11 @@ bool ChildEnded(pid_t child) {
 
 } // namespace
 
-TEngineProcess::~TEngineProcess() {
+TPipeEngine::~TPipeEngine() {
     Stop();
 }
 
-bool TEngineProcess::Start(const std::string& program, std::string& error) {
+bool TPipeEngine::Start(const std::string& program, std::string& error) {
     int ends[2];
     int report[2];
     // A socket pair rather than pipes: a write to an engine that has ended then fails instead of
@@ -87,7 +87,7 @@ bool TEngineProcess::Start(const std::string& program, std::string& error) {
     return false;
 }
 
-bool TEngineProcess::WriteLine(const std::string& line) {
+bool TPipeEngine::WriteLine(const std::string& line) {
     const std::string text = line + '\n';
     std::size_t written = 0;
     while (written < text.size()) {
@@ -102,7 +102,7 @@ bool TEngineProcess::WriteLine(const std::string& line) {
     return true;
 }
 
-std::optional<std::string> TEngineProcess::ReadLine(std::chrono::milliseconds timeout) {
+std::optional<std::string> TPipeEngine::ReadLine(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::size_t end;
     while ((end = Buffer.find('\n')) == std::string::npos)
@@ -115,7 +115,7 @@ std::optional<std::string> TEngineProcess::ReadLine(std::chrono::milliseconds ti
     return line;
 }
 
-bool TEngineProcess::FillBuffer(std::chrono::steady_clock::time_point deadline) {
+bool TPipeEngine::FillBuffer(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (Channel < 0 || left.count() <= 0)
@@ -136,7 +136,7 @@ bool TEngineProcess::FillBuffer(std::chrono::steady_clock::time_point deadline) 
     return true;
 }
 
-void TEngineProcess::Stop() {
+void TPipeEngine::Stop() {
     if (Child <= 0) {
         if (Channel >= 0)
             close(Channel);

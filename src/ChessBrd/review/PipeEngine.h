@@ -1,6 +1,6 @@
 #pragma once
 
-// TEngineProcess: an engine program run as a child process and spoken to a line at a time, each
+// TPipeEngine: an engine program run as a child process and spoken to a line at a time, each
 // wait bounded, so that an engine that dies or falls silent cannot hang its caller. POSIX only,
 // without any toolkit.
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <sys/types.h>
 
-class TEngineProcess {
+class TPipeEngine {
 public:
-    TEngineProcess() = default;
-    TEngineProcess(const TEngineProcess&) = delete;
-    TEngineProcess& operator=(const TEngineProcess&) = delete;
+    TPipeEngine() = default;
+    TPipeEngine(const TPipeEngine&) = delete;
+    TPipeEngine& operator=(const TPipeEngine&) = delete;
     // Ends the program: it is told "quit", and killed if it has not ended shortly after.
-    ~TEngineProcess();
+    ~TPipeEngine();
 
     // Runs the program (found on PATH as a shell finds it) with the line channel as its standard
     // input and output. False, with the reason in error, when it cannot be started.
