@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when an include in src/ChessBrd runs back up a layer or closes a circle. The layers,
 # from the top: the widget (the files beside ChessBrd.h), then view/, handoff/ and uci/, then
-# arbiter/, then engine/ and pgn/, then model/, and at the bottom the shared vocabulary
-# (ChessTypes.h). A layer includes only the layers below it and its own folder; the layers
+# arbiter/, openings/ and review/, then engine/ and pgn/, then model/, and at the bottom the
+# shared vocabulary (ChessTypes.h). A layer includes only the layers below it and its own folder; the layers
 # from arbiter/ down include neither the platform layer nor Qt. A circle is one between
 # folders, the widget's files counting as one.
 set -euo pipefail
@@ -14,7 +14,7 @@ place() {
     ChessBrd/ChessTypes.h) rank=0 ;;
     ChessBrd/model/*) rank=1 ;;
     ChessBrd/engine/* | ChessBrd/pgn/*) rank=2 ;;
-    ChessBrd/arbiter/*) rank=3 ;;
+    ChessBrd/arbiter/* | ChessBrd/openings/* | ChessBrd/review/*) rank=3 ;;
     ChessBrd/view/* | ChessBrd/handoff/* | ChessBrd/uci/*) rank=4 ;;
     *) rank=5 ;;
     esac
