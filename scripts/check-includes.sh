@@ -2,9 +2,9 @@
 # Fails when an include in src/ChessBrd runs back up a layer or closes a circle. The layers,
 # from the top: the widget (the files beside ChessBrd.h), then view/, handoff/ and uci/, then
 # arbiter/, openings/ and review/, then engine/ and pgn/, then model/, and at the bottom the
-# shared vocabulary (ChessTypes.h). A layer includes only the layers below it and its own folder; the layers
-# from arbiter/ down include neither the platform layer nor Qt. A circle is one between
-# folders, the widget's files counting as one.
+# shared vocabulary (ChessTypes.h). A layer includes only the layers below it and its own
+# folder; the layers from arbiter/ down include neither the platform layer nor Qt. A circle is
+# one between folders, the widget's files counting as one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
