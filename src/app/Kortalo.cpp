@@ -69,7 +69,7 @@ static void HearLaterStarts(TSingleInstance& instance, TFMain& window) {
     QObject::connect(&instance, &TSingleInstance::Asked, &window, [&window](const QString& file) {
         BringToFront(window);
         if (!file.isEmpty())
-            window.OpenGameFile(file);
+            window.OpenGameUnlessKept(file);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "ChessBrd/arbiter/GameArbiter.h"
 #include "GameDocument.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 TUnsavedGame::TUnsavedGame(QWidget& window, const TGameArbiter& arbiter, TGameDocument& document)
@@ -21,6 +22,10 @@ bool TUnsavedGame::MayLeave() {
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &Window);
     question.setObjectName(QuestionName);
     question.setDefaultButton(QMessageBox::Save);
+    // Each answer has its key, as editors give them.
+    question.button(QMessageBox::Save)->setText("&Save");
+    question.button(QMessageBox::Discard)->setText("&Discard");
+    question.button(QMessageBox::Cancel)->setText("&Cancel");
     switch (question.exec()) {
     case QMessageBox::Save:
         return Document.Save();

@@ -49,6 +49,9 @@ public:
     // computer the other, and the user's side is at the bottom.
     void PlayFromCurrentPosition();
 
+    // As Open Game does, once the user agrees to leave a game not saved; the file the user
+    // picks when none is named.
+    void OpenGameUnlessKept(const QString& path);
     // As Open Game, Save Game As and Add Engine do with the file or program the user picks.
     bool OpenGameFile(const QString& path);
     bool SaveGameFile(const QString& path);
@@ -74,7 +77,6 @@ private:
     void Game1Click();
     void NewGame1Click();
     void StartGameUnlessKept(bool userPlaysWhite);
-    void OpenGameUnlessKept(const QString& path);
     void MoveBack1Click();
     void Exit1Click();
     void VeryEasy1Click();

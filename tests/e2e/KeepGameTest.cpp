@@ -11,7 +11,7 @@ using KeepGameTest = GameWindowTest;
 // One session, so one home, for every start: the game killed while an earlier position is on
 // show comes back at that position with its later moves; closed with Exit, and killed after a
 // move, it comes back as it stood without the About dialog; a second start with a file hands it
-// to the running window, which shows its game.
+// to the running window, which asks before it leaves the game there and then shows the file's.
 TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndASecondStartOpensItsFileThere) {
     const std::string answered = PlayAndAwaitTheAnswer(Start, "e2", "e4");
     ASSERT_FALSE(answered.empty());
@@ -49,6 +49,10 @@ TEST_F(KeepGameTest, AGameComesBackAfterExitAndAfterACrashAndASecondStartOpensIt
     ASSERT_TRUE(X.StartGame(second, Settings().Game, GameEnvironment, {file.fileName()}));
     ASSERT_TRUE(second.waitForFinished(10000)) << "a second window runs";
     EXPECT_EQ(second.exitCode(), 0);
+    const auto question = X.WaitForWindow("^Unsaved Game$", 5000);
+    ASSERT_TRUE(question) << "the running window's game left without a question";
+    ASSERT_TRUE(Xdotool({"windowfocus", "--sync", *question}));
+    ASSERT_TRUE(Xdotool({"key", "alt+d"}));
     Turned = true;
     EXPECT_EQ(WaitForBoard([&](const std::string& now) { return now == italian; }, 5000, "opened"),
               italian);
