@@ -30,7 +30,7 @@ build-tsan/tests/test_engine --gtest_filter='UciSession.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 test_programs=(test_engine test_model test_arbiter test_board test_view test_platform test_app test_reliability test_pgn
-    test_uci test_openings)
+    test_uci test_openings test_review)
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=address,undefined \
     -DKORTALO_TESTS=ON -DKORTALO_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" --target "${test_programs[@]}"
