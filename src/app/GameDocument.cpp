@@ -1,6 +1,7 @@
 #include "GameDocument.h"
 
 #include "ChessBrd/model/Fen.h"
+#include "ChessBrd/pgn/PgnIndex.h"
 #include "GameFiles.h"
 #include "uGameList.h"
 
@@ -19,12 +20,16 @@ TGameDocument::TGameDocument(QWidget& window, std::function<std::string()> gameT
 bool TGameDocument::Open(const QString& path) {
     const std::string fileName = QFile::encodeName(path).toStdString();
     std::string problem;
-    const std::optional<PgnFileGames> file = ReadPgnFileGames(fileName, problem);
-    if (!file) {
+    TPgnIndex index;
+    if (!index.Build(fileName, problem)) {
         ReportProblem("Open Game", path, QString::fromStdString(problem));
         return false;
     }
-    if (!OpenGameOf(*file, {"Open Game", path, fileName}))
+    const TGames games{
+        index.Games().size(), [&] { return GameListRows(index.Games()); },
+        [&](std::size_t number, std::string& error) { return index.ReadGame(number, error); },
+        index.Stamp()};
+    if (!OpenGameOf(games, {"Open Game", path, fileName}))
         return false;
     Path = path;
     return true;
@@ -36,43 +41,51 @@ bool TGameDocument::OpenText(const QString& text) {
     if (ParseFen(pgn))
         pgn = "[SetUp \"1\"]\n[FEN \"" + pgn + "\"]\n\n*\n";
     std::string problem;
-    const std::optional<PgnFileGames> games = PastedPgnGames(pgn, problem);
-    if (!games) {
+    const std::optional<PgnFileGames> pasted = PastedPgnGames(pgn, problem);
+    if (!pasted) {
         ReportProblem("Paste", "Clipboard", QString::fromStdString(problem));
         return false;
     }
-    if (!OpenGameOf(*games, {"Paste", "Clipboard", std::string()}))
+    const TGames games{
+        pasted->Games.size(), [&] { return GameListRows(pasted->Games); },
+        [&](std::size_t number, std::string&) { return std::optional(pasted->Games[number]); },
+        pasted->Stamp};
+    if (!OpenGameOf(games, {"Paste", "Clipboard", std::string()}))
         return false;
     Path.clear();
     return true;
 }
 
 // What the text said of the game is there before the game is shown, for all that keeps it.
-bool TGameDocument::OpenGameOf(const PgnFileGames& file, const TOrigin& origin) {
-    const std::optional<std::size_t> chosen = ChooseGame(origin.Name, file.Games);
+bool TGameDocument::OpenGameOf(const TGames& games, const TOrigin& origin) {
+    const std::optional<std::size_t> chosen = ChooseGame(origin.Name, games);
     if (!chosen)
         return false;
-    const PgnGameText& text = file.Games[*chosen];
+    std::string problem;
+    const std::optional<PgnGameText> text = games.Read(*chosen, problem);
+    if (!text) {
+        ReportProblem(origin.Command, origin.Name, QString::fromStdString(problem));
+        return false;
+    }
     PgnSyntaxError error;
-    const std::optional<TChessGame> game = ReplayPgnGame(text, error);
+    const std::optional<TChessGame> game = ReplayPgnGame(*text, error);
     if (!game) {
         ReportProblem(origin.Command, origin.Name,
                       QString("Line %1: %2").arg(error.Line).arg(error.Message.c_str()));
         return false;
     }
-    OpenedGame =
-        TOpenedGame{KeptGameOf(text, *game), {origin.FileName, text.Begin, text.End, file.Stamp}};
+    OpenedGame = TOpenedGame{KeptGameOf(*text, *game),
+                             {origin.FileName, text->Begin, text->End, games.Stamp}};
     ShowGame(*game);
     Settled();
     return true;
 }
 
 // Nothing to choose from a file of one game.
-std::optional<std::size_t> TGameDocument::ChooseGame(const QString& path,
-                                                     const std::vector<PgnGameText>& games) {
-    if (games.size() == 1)
+std::optional<std::size_t> TGameDocument::ChooseGame(const QString& path, const TGames& games) {
+    if (games.Count == 1)
         return 0;
-    TFGameList dialog(QFileInfo(path).fileName(), games, &Window);
+    TFGameList dialog(QFileInfo(path).fileName(), games.Rows(), games.Read, &Window);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return std::size_t(dialog.ChosenGame());

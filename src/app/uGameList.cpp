@@ -18,14 +18,14 @@ constexpr qint64 CheckingSliceMs = 15;
 
 } // namespace
 
-TFGameList::TFGameList(const QString& fileName, const std::vector<PgnGameText>& games,
-                       QWidget* parent)
-    : QDialog(parent), Layout(std::make_unique<Ui::TFGameList>()), Games(games),
-      Model(new TGameListModel(GameListRows(games), this)), Shown(new QSortFilterProxyModel(this)) {
+TFGameList::TFGameList(const QString& fileName, std::vector<PgnGameListRow> rows,
+                       TGameReader readGame, QWidget* parent)
+    : QDialog(parent), Layout(std::make_unique<Ui::TFGameList>()), ReadGame(std::move(readGame)),
+      Model(new TGameListModel(std::move(rows), this)), Shown(new QSortFilterProxyModel(this)) {
     Layout->setupUi(this);
     setFont(FormFont());
     Layout->Prompt->setText(
-        QString("%1 holds %2 games. Choose one to open:").arg(fileName).arg(games.size()));
+        QString("%1 holds %2 games. Choose one to open:").arg(fileName).arg(Model->rowCount()));
     Shown->setSourceModel(Model);
     Shown->setFilterKeyColumn(-1);
     Shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -108,13 +108,20 @@ void TFGameList::ChooseCurrent() {
 void TFGameList::CheckSomeGames() {
     QElapsedTimer slice;
     slice.start();
-    while (NextToCheck < Games.size() && slice.elapsed() < CheckingSliceMs) {
+    const std::size_t count = std::size_t(Model->rowCount());
+    while (NextToCheck < count && slice.elapsed() < CheckingSliceMs) {
         const int row = int(NextToCheck);
         if (Model->CanOpen(row))
-            if (const std::string problem = ReplayProblem(Games[NextToCheck]); !problem.empty())
+            if (const std::string problem = CheckedProblem(NextToCheck); !problem.empty())
                 Model->SetProblem(row, problem);
         ++NextToCheck;
     }
-    if (NextToCheck >= Games.size())
+    if (NextToCheck >= count)
         Checker.stop();
+}
+
+std::string TFGameList::CheckedProblem(std::size_t number) const {
+    std::string error;
+    const std::optional<PgnGameText> game = ReadGame(number, error);
+    return game ? ReplayProblem(*game) : error;
 }

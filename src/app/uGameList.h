@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ChessBrd/pgn/PgnGameList.h"
 #include "ChessBrd/pgn/PgnLexer.h"
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -21,8 +25,12 @@ class TFGameList : public QDialog {
     Q_OBJECT
 
 public:
-    // The games must outlive the dialog.
-    TFGameList(const QString& fileName, const std::vector<PgnGameText>& games,
+    // A game of the list with its moves, read when its moves are checked; nothing, with the
+    // reason in error, when it cannot be read.
+    using TGameReader =
+        std::function<std::optional<PgnGameText>(std::size_t number, std::string& error)>;
+
+    TFGameList(const QString& fileName, std::vector<PgnGameListRow> rows, TGameReader readGame,
                QWidget* parent = nullptr);
     ~TFGameList() override;
 
@@ -37,13 +45,15 @@ protected:
 private:
     void FilterChanged(const QString& text);
     void CheckSomeGames();
+    // The game's problem found by the rules or in reading it again; empty when it can be opened.
+    std::string CheckedProblem(std::size_t number) const;
     void ChooseCurrent();
     void ShowChoice();
     void SelectFirstOpenable();
     int CurrentGame() const;
 
     std::unique_ptr<Ui::TFGameList> Layout;
-    const std::vector<PgnGameText>& Games;
+    TGameReader ReadGame;
     TGameListModel* Model;
     QSortFilterProxyModel* Shown;
     QTimer Checker;

@@ -15,11 +15,13 @@
 
 namespace {
 
-// Acts on the list of games once it shows and every game in it has been checked, as a person
-// who waits for the list would; closes any message that follows and remembers it.
+// Acts on the list of games once it shows and, unless told not to wait, every game in it has
+// been checked, as a person who waits for the list would; closes any message that follows and
+// remembers it.
 class GameListUser {
 public:
-    explicit GameListUser(std::function<void(TFGameList&)> act) : Act(std::move(act)) {
+    explicit GameListUser(std::function<void(TFGameList&)> act, bool waitForChecks = true)
+        : Act(std::move(act)), WaitForChecks(waitForChecks) {
         QObject::connect(&Poll, &QTimer::timeout, [this] { Look(); });
         Poll.start(5);
     }
@@ -35,13 +37,14 @@ private:
             return;
         }
         auto* list = qobject_cast<TFGameList*>(QApplication::activeModalWidget());
-        if (Shown || !list || !list->isVisible() || list->Checking())
+        if (Shown || !list || !list->isVisible() || (WaitForChecks && list->Checking()))
             return;
         Shown = true;
         Act(*list);
     }
 
     std::function<void(TFGameList&)> Act;
+    bool WaitForChecks;
     QTimer Poll;
 };
 
@@ -164,6 +167,60 @@ TEST_F(GameListTest, TheGameOpenedIsSavedBackAloneWithWhatItsFileSaid) {
                          "[Result \"*\"]\n[X-Clock \"none\"]\n"
                          "[ECO \"D30\"]\n[Opening \"Queen's Gambit Declined\"]\n\n"
                          "1. d4 {a} 1... d5 $1 2. c4 {b} 2... e6 *\n");
+}
+
+// Over the size a text may have in memory: games of one line of moves each, Zed's the last.
+QByteArray LargeFile() {
+    const QByteArray game = "[Event \"Big\"]\n[White \"Ann\"]\n[Black \"Bo\"]\n\n"
+                            "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 *\n\n";
+    QByteArray contents;
+    contents.reserve(9 << 20);
+    while (contents.size() < 9 << 20)
+        contents += game;
+    return contents + "[Event \"Big\"]\n[White \"Zed\"]\n[Black \"Bo\"]\n\n1. d4 *\n";
+}
+
+TEST_F(GameListTest, AFileOfAnySizeOpensAndTheGameIsSavedBackIntoIt) {
+    const QByteArray contents = LargeFile();
+    const QString path = WriteFile(contents);
+    GameListUser user(
+        [](TFGameList& list) {
+            QTest::keyClicks(&FilterOf(list), "zed");
+            QTest::keyClick(&FilterOf(list), Qt::Key_Return);
+        },
+        false);
+    ASSERT_TRUE(Window.OpenGameFile(path));
+    EXPECT_EQ(user.Messages, QStringList());
+    EXPECT_EQ(Panel("PlayBox").text(), "Black plays");
+    Play({"d7d5"});
+    ASSERT_TRUE(Window.SaveGameFile(path));
+    const QByteArray saved = Contents(path);
+    const qsizetype zed = contents.lastIndexOf("[Event");
+    EXPECT_EQ(saved.left(zed), contents.left(zed));
+    EXPECT_TRUE(saved.mid(zed).contains("[White \"Zed\"]")) << saved.mid(zed).toStdString();
+    EXPECT_TRUE(saved.endsWith("1. d4 d5 *\n")) << saved.mid(zed).toStdString();
+
+    // A file changed since it was read is refused, whatever its size.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\n");
+    file.close();
+    EXPECT_FALSE(Window.SaveGameFile(path));
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].contains("the file has changed since the game was read"))
+        << user.Messages[0].toStdString();
+}
+
+TEST_F(GameListTest, AFileThatIsNoTextIsRefusedAtOnceWithTheReason) {
+    GameListUser user([](TFGameList& list) { list.reject(); });
+    QByteArray binary = LargeFile();
+    binary[10] = '\0';
+    EXPECT_FALSE(Window.OpenGameFile(WriteFile(binary)));
+    EXPECT_FALSE(user.Shown);
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].endsWith(
+        "the file is not a PGN text: it holds a control character at byte 11"))
+        << user.Messages[0].toStdString();
 }
 
 } // namespace
