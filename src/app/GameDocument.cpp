@@ -3,8 +3,10 @@
 #include "ChessBrd/model/Fen.h"
 #include "ChessBrd/pgn/PgnIndex.h"
 #include "GameFiles.h"
+#include "GameIndexer.h"
 #include "uGameList.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,22 +19,49 @@ TGameDocument::TGameDocument(QWidget& window, std::function<std::string()> gameT
     : Window(window), GameText(std::move(gameText)), ShowGame(std::move(showGame)),
       Settled(std::move(settled)) {}
 
+// The list shows as soon as a second game is found; a file of one game opens without it.
 bool TGameDocument::Open(const QString& path) {
     const std::string fileName = QFile::encodeName(path).toStdString();
-    std::string problem;
-    TPgnIndex index;
-    if (!index.Build(fileName, problem)) {
-        ReportProblem("Open Game", path, QString::fromStdString(problem));
+    TGameIndexer indexer(fileName);
+    const TFGameList::TGameReader read = [&](std::size_t number, std::string& error) {
+        return indexer.Finish().ReadGame(number, error);
+    };
+    std::vector<PgnGameListRow> rows = FirstRows(indexer);
+    std::optional<std::size_t> chosen = 0;
+    if (rows.size() >= 2) {
+        TFGameList dialog(QFileInfo(path).fileName(), std::move(rows), read, &Window);
+        dialog.Follow(indexer);
+        chosen = ChosenIn(dialog);
+    }
+    if (!chosen)
+        return false;
+    const TPgnIndex& index = indexer.Finish();
+    if (!indexer.Succeeded()) {
+        ReportProblem("Open Game", path, QString::fromStdString(indexer.Problem()));
         return false;
     }
-    const TGames games{
-        index.Games().size(), [&] { return GameListRows(index.Games()); },
-        [&](std::size_t number, std::string& error) { return index.ReadGame(number, error); },
-        index.Stamp()};
-    if (!OpenGameOf(games, {"Open Game", path, fileName}))
+    if (!OpenChosen(*chosen, {index.Games().size(), {}, read, index.Stamp()},
+                    {"Open Game", path, fileName}))
         return false;
     Path = path;
     return true;
+}
+
+// The rows of the games found until a second one is, or the file is read.
+std::vector<PgnGameListRow> TGameDocument::FirstRows(TGameIndexer& indexer) {
+    std::vector<PgnGameListRow> rows;
+    QEventLoop waiting;
+    const auto take = [&](const std::vector<PgnGameListRow>& found) {
+        rows.insert(rows.end(), found.begin(), found.end());
+        if (rows.size() >= 2)
+            waiting.quit();
+    };
+    const QMetaObject::Connection found =
+        QObject::connect(&indexer, &TGameIndexer::RowsFound, &waiting, take);
+    QObject::connect(&indexer, &TGameIndexer::Ended, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(found);
+    return rows;
 }
 
 // A position alone is a game set up from it, with no moves yet.
@@ -59,10 +88,12 @@ bool TGameDocument::OpenText(const QString& text) {
 // What the text said of the game is there before the game is shown, for all that keeps it.
 bool TGameDocument::OpenGameOf(const TGames& games, const TOrigin& origin) {
     const std::optional<std::size_t> chosen = ChooseGame(origin.Name, games);
-    if (!chosen)
-        return false;
+    return chosen && OpenChosen(*chosen, games, origin);
+}
+
+bool TGameDocument::OpenChosen(std::size_t chosen, const TGames& games, const TOrigin& origin) {
     std::string problem;
-    const std::optional<PgnGameText> text = games.Read(*chosen, problem);
+    const std::optional<PgnGameText> text = games.Read(chosen, problem);
     if (!text) {
         ReportProblem(origin.Command, origin.Name, QString::fromStdString(problem));
         return false;
@@ -86,6 +117,10 @@ std::optional<std::size_t> TGameDocument::ChooseGame(const QString& path, const 
     if (games.Count == 1)
         return 0;
     TFGameList dialog(QFileInfo(path).fileName(), games.Rows(), games.Read, &Window);
+    return ChosenIn(dialog);
+}
+
+std::optional<std::size_t> TGameDocument::ChosenIn(TFGameList& dialog) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return std::size_t(dialog.ChosenGame());

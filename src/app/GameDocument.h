@@ -18,6 +18,8 @@
 #include <vector>
 
 class QWidget;
+class TFGameList;
+class TGameIndexer;
 
 class TGameDocument {
 public:
@@ -71,7 +73,10 @@ private:
     };
 
     bool OpenGameOf(const TGames& games, const TOrigin& origin);
+    bool OpenChosen(std::size_t chosen, const TGames& games, const TOrigin& origin);
     std::optional<std::size_t> ChooseGame(const QString& path, const TGames& games);
+    static std::vector<PgnGameListRow> FirstRows(TGameIndexer& indexer);
+    static std::optional<std::size_t> ChosenIn(TFGameList& dialog);
     bool SaveText(const std::string& path, const std::string& text, std::string& problem);
     void ReportProblem(const QString& title, const QString& path, const QString& problem);
 

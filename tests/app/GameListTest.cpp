@@ -15,9 +15,9 @@
 
 namespace {
 
-// Acts on the list of games once it shows and, unless told not to wait, every game in it has
-// been checked, as a person who waits for the list would; closes any message that follows and
-// remembers it.
+// Acts on the list of games once it shows and every game in it has been found and, unless told
+// not to wait for it, checked, as a person who waits for the list would; closes any message that
+// follows and remembers it.
 class GameListUser {
 public:
     explicit GameListUser(std::function<void(TFGameList&)> act, bool waitForChecks = true)
@@ -37,7 +37,8 @@ private:
             return;
         }
         auto* list = qobject_cast<TFGameList*>(QApplication::activeModalWidget());
-        if (Shown || !list || !list->isVisible() || (WaitForChecks && list->Checking()))
+        if (Shown || !list || !list->isVisible() ||
+            (WaitForChecks ? list->Checking() : list->Indexing()))
             return;
         Shown = true;
         Act(*list);

@@ -30,11 +30,15 @@ std::string ReplayProblem(const PgnGameText& game) {
     return ReplayPgnGame(game, error) ? std::string() : ProblemText(error);
 }
 
+PgnGameListRow GameListRow(const PgnGameText& game, int number) {
+    return RowOf(game, number, game.Moves.size());
+}
+
 std::vector<PgnGameListRow> GameListRows(const std::vector<PgnGameText>& games) {
     std::vector<PgnGameListRow> rows;
     rows.reserve(games.size());
     for (const PgnGameText& game : games)
-        rows.push_back(RowOf(game, int(rows.size()) + 1, game.Moves.size()));
+        rows.push_back(GameListRow(game, int(rows.size()) + 1));
     return rows;
 }
 

@@ -24,6 +24,8 @@ struct PgnGameListRow {
 // One row a game, in the file's order, with the problems of its text. Its moves are not played
 // here: a list of thousands of games shows at once, and ReplayProblem checks them after.
 std::vector<PgnGameListRow> GameListRows(const std::vector<PgnGameText>& games);
+// The row of one game, numbered from 1.
+PgnGameListRow GameListRow(const PgnGameText& game, int number);
 // The same of the games of an index, whose moves stay in the file.
 std::vector<PgnGameListRow> GameListRows(const std::vector<PgnIndexEntry>& games);
 
