@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "GameIndexer.h"
 #include "ModalCloser.h"
 #include "uGameList.h"
 
@@ -7,21 +8,27 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <atomic>
 #include <functional>
+#include <future>
 
 namespace {
 
-// Acts on the list of games once it shows and every game in it has been found and, unless told
-// not to wait for it, checked, as a person who waits for the list would; closes any message that
-// follows and remembers it.
+// How long a person waits before acting on the list: until every game in it has been checked,
+// until every game has been found, or not at all.
+enum class TWaitFor { Checks, Index, Nothing };
+
+// Acts on the list of games once it shows and has waited, as a person would; closes any message
+// that follows and remembers it.
 class GameListUser {
 public:
-    explicit GameListUser(std::function<void(TFGameList&)> act, bool waitForChecks = true)
-        : Act(std::move(act)), WaitForChecks(waitForChecks) {
+    explicit GameListUser(std::function<void(TFGameList&)> act, TWaitFor waitFor = TWaitFor::Checks)
+        : Act(std::move(act)), WaitFor(waitFor) {
         QObject::connect(&Poll, &QTimer::timeout, [this] { Look(); });
         Poll.start(5);
     }
@@ -37,15 +44,20 @@ private:
             return;
         }
         auto* list = qobject_cast<TFGameList*>(QApplication::activeModalWidget());
-        if (Shown || !list || !list->isVisible() ||
-            (WaitForChecks ? list->Checking() : list->Indexing()))
+        if (Shown || !list || !list->isVisible() || Waiting(*list))
             return;
         Shown = true;
         Act(*list);
     }
 
+    bool Waiting(const TFGameList& list) const {
+        return WaitFor == TWaitFor::Checks  ? list.Checking()
+               : WaitFor == TWaitFor::Index ? list.Indexing()
+                                            : false;
+    }
+
     std::function<void(TFGameList&)> Act;
-    bool WaitForChecks;
+    TWaitFor WaitFor;
     QTimer Poll;
 };
 
@@ -189,7 +201,7 @@ TEST_F(GameListTest, AFileOfAnySizeOpensAndTheGameIsSavedBackIntoIt) {
             QTest::keyClicks(&FilterOf(list), "zed");
             QTest::keyClick(&FilterOf(list), Qt::Key_Return);
         },
-        false);
+        TWaitFor::Index);
     ASSERT_TRUE(Window.OpenGameFile(path));
     EXPECT_EQ(user.Messages, QStringList());
     EXPECT_EQ(Panel("PlayBox").text(), "Black plays");
@@ -210,6 +222,41 @@ TEST_F(GameListTest, AFileOfAnySizeOpensAndTheGameIsSavedBackIntoIt) {
     ASSERT_EQ(user.Messages.size(), 1);
     EXPECT_TRUE(user.Messages[0].contains("the file has changed since the game was read"))
         << user.Messages[0].toStdString();
+}
+
+// The reading is held after the tenth game until the list has been looked at.
+TEST_F(GameListTest, TheFirstGamesAreListedBeforeTheFileIsReadAndClosingStopsTheReading) {
+    const QByteArray contents = LargeFile();
+    const std::size_t games = std::size_t(contents.count("[Event"));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<std::size_t> reached = 0;
+    TGameIndexer::AfterGameForTesting = [&](std::size_t found) {
+        reached = found;
+        if (found == 10)
+            released.wait();
+    };
+    int rows = 0;
+    bool indexing = false, barShown = false;
+    GameListUser user(
+        [&](TFGameList& list) {
+            rows = GamesOf(list).model()->rowCount();
+            indexing = list.Indexing();
+            barShown = list.findChild<QProgressBar*>("Progress")->isVisible();
+            release.set_value();
+            list.reject();
+        },
+        TWaitFor::Nothing);
+    EXPECT_FALSE(Window.OpenGameFile(WriteFile(contents)));
+    const std::size_t readWhenClosed = reached;
+    TGameIndexer::AfterGameForTesting = nullptr;
+    EXPECT_TRUE(user.Shown);
+    EXPECT_TRUE(indexing);
+    EXPECT_TRUE(barShown);
+    EXPECT_GE(rows, 2);
+    EXPECT_LE(rows, 10);
+    EXPECT_LT(readWhenClosed, games);
+    EXPECT_EQ(user.Messages, QStringList());
 }
 
 TEST_F(GameListTest, AFileThatIsNoTextIsRefusedAtOnceWithTheReason) {
