@@ -1,26 +1,21 @@
 #include "GameIndexer.h"
 
-#include <QCoreApplication>
-#include <chrono>
 #include <filesystem>
 #include <utility>
 
 namespace {
 
-// Often enough that the list grows smoothly, seldom enough that the window keeps up.
-constexpr std::int64_t HandOverMs = 30;
-
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+// Often enough that the list grows smoothly and its first rows show at once, seldom enough that
+// the window keeps up.
+constexpr int CollectMs = 10;
 
 } // namespace
 
 TGameIndexer::TGameIndexer(std::string path, QObject* parent) : QObject(parent) {
     std::error_code ignored;
     FileSize = std::filesystem::file_size(path, ignored);
+    connect(&Poll, &QTimer::timeout, this, &TGameIndexer::Collect);
+    Poll.start(CollectMs);
     Reader = std::thread([this, path = std::move(path)] { Read(path); });
 }
 
@@ -33,8 +28,7 @@ TGameIndexer::~TGameIndexer() {
 const TPgnIndex& TGameIndexer::Finish() {
     if (Reader.joinable())
         Reader.join();
-    // What the thread handed over last is still queued: taken now, in order.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    Collect();
     return Index;
 }
 
@@ -43,41 +37,44 @@ void TGameIndexer::Read(const std::string& path) {
     const bool read = Index.Build(path, error, [this](const PgnGameText& game, std::uintmax_t at) {
         return TakeGame(game, at);
     });
-    HandOver(FileSize);
-    QMetaObject::invokeMethod(
-        this, [this, error = read ? std::string() : error]() mutable { End(std::move(error)); },
-        Qt::QueuedConnection);
+    const std::lock_guard lock(Shared);
+    ReadingEnded = true;
+    BytesRead = FileSize;
+    if (!read)
+        EndProblem = error;
 }
 
-// The first two games go at once: they tell whether there is a list to show at all.
 bool TGameIndexer::TakeGame(const PgnGameText& game, std::uintmax_t bytesRead) {
-    Batch.push_back(GameListRow(game, int(++Counted)));
-    if (Counted <= 2 || NowMs() - LastHandOver >= HandOverMs)
-        HandOver(bytesRead);
+    PgnGameListRow row = GameListRow(game, int(++Counted));
+    {
+        const std::lock_guard lock(Shared);
+        Pending.push_back(std::move(row));
+        BytesRead = bytesRead;
+    }
     if (AfterGameForTesting)
         AfterGameForTesting(Counted);
     return !Cancelled;
 }
 
-void TGameIndexer::HandOver(std::uintmax_t bytesRead) {
-    LastHandOver = NowMs();
-    if (Batch.empty())
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, rows = std::exchange(Batch, {}), bytesRead]() mutable {
-            Receive(std::move(rows), bytesRead);
-        },
-        Qt::QueuedConnection);
-}
-
-void TGameIndexer::Receive(std::vector<PgnGameListRow> rows, std::uintmax_t bytesRead) {
-    Found += rows.size();
-    emit RowsFound(rows, bytesRead, FileSize);
-}
-
-void TGameIndexer::End(std::string error) {
-    Done = true;
-    Error = std::move(error);
-    emit Ended();
+void TGameIndexer::Collect() {
+    std::vector<PgnGameListRow> rows;
+    std::uintmax_t bytesRead = 0;
+    bool ended = false;
+    {
+        const std::lock_guard lock(Shared);
+        rows.swap(Pending);
+        bytesRead = BytesRead;
+        ended = ReadingEnded;
+        if (ended)
+            Error = EndProblem;
+    }
+    if (!rows.empty()) {
+        Found += rows.size();
+        emit RowsFound(rows, bytesRead, FileSize);
+    }
+    if (ended && !Done) {
+        Done = true;
+        Poll.stop();
+        emit Ended();
+    }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 // A PGN file indexed on a thread of its own, so that the window lists the first games while the
-// rest are still being read: the rows of the games found are handed to the window's thread as
-// they come, with how far the reading has gone.
+// rest are still being read: the window's thread takes the rows of the games found as they
+// come, with how far the reading has gone, at short intervals. The two threads share only what
+// a standard mutex guards.
 
 #include "ChessBrd/pgn/PgnGameList.h"
 #include "ChessBrd/pgn/PgnIndex.h"
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,18 +46,22 @@ signals:
 private:
     void Read(const std::string& path);
     bool TakeGame(const PgnGameText& game, std::uintmax_t bytesRead);
-    void HandOver(std::uintmax_t bytesRead);
-    void Receive(std::vector<PgnGameListRow> rows, std::uintmax_t bytesRead);
-    void End(std::string error);
+    // On the window's thread: what the reading found since the last time.
+    void Collect();
 
     TPgnIndex Index;
     std::uintmax_t FileSize = 0;
     std::atomic<bool> Cancelled = false;
     // Of the indexing thread alone.
-    std::vector<PgnGameListRow> Batch;
     std::size_t Counted = 0;
-    std::int64_t LastHandOver = 0;
+    // Shared, under the mutex.
+    std::mutex Shared;
+    std::vector<PgnGameListRow> Pending;
+    std::uintmax_t BytesRead = 0;
+    bool ReadingEnded = false;
+    std::string EndProblem;
     // Of the window's thread alone.
+    QTimer Poll;
     std::size_t Found = 0;
     bool Done = false;
     std::string Error;
