@@ -17,16 +17,18 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_TESTS=ON -DKORTA
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-# The engine thread's hand-off and the UCI session's search thread under ThreadSanitizer, in a
-# build of its own: only the programs that hold the thread tests, and of them only those tests.
+# The engine thread's hand-off, the UCI session's search thread and the game list's indexing
+# thread under ThreadSanitizer, in a build of its own: only the programs that hold the thread
+# tests, and of them only those tests.
 step "ThreadSanitizer"
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORTALO_SANITIZE=thread -DKORTALO_TESTS=ON \
     -DKORTALO_WERROR=ON >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_platform test_board test_engine
+cmake --build build-tsan -j"$jobs" --target test_platform test_board test_engine test_app
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_platform
 QT_QPA_PLATFORM=offscreen build-tsan/tests/test_board --gtest_filter='EngineControl.*:ChessThreadTest.*'
 build-tsan/tests/test_engine --gtest_filter='UciSession.*'
+QT_QPA_PLATFORM=offscreen build-tsan/tests/test_app --gtest_filter='GameListTest.*'
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer"
 test_programs=(test_engine test_model test_arbiter test_board test_view test_platform test_app test_reliability test_pgn

@@ -7,6 +7,7 @@
 #include "ChessBrd/model/ChessGame.h"
 #include "ChessBrd/pgn/PgnFile.h"
 #include "ChessBrd/pgn/PgnGame.h"
+#include "ChessBrd/pgn/PgnGameList.h"
 #include "GameKeeper.h"
 #include "OpenedGame.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 class QWidget;
+class TFGameList;
+class TGameIndexer;
 
 class TGameDocument {
 public:
@@ -60,9 +63,20 @@ private:
         std::string FileName;
     };
 
-    bool OpenGameOf(const PgnFileGames& file, const TOrigin& origin);
-    std::optional<std::size_t> ChooseGame(const QString& path,
-                                          const std::vector<PgnGameText>& games);
+    // The games to open one of: how many, their rows for the list, a game read with its moves,
+    // and what their file held.
+    struct TGames {
+        std::size_t Count = 0;
+        std::function<std::vector<PgnGameListRow>()> Rows;
+        std::function<std::optional<PgnGameText>(std::size_t number, std::string& error)> Read;
+        PgnFileStamp Stamp;
+    };
+
+    bool OpenGameOf(const TGames& games, const TOrigin& origin);
+    bool OpenChosen(std::size_t chosen, const TGames& games, const TOrigin& origin);
+    std::optional<std::size_t> ChooseGame(const QString& path, const TGames& games);
+    static std::vector<PgnGameListRow> FirstRows(TGameIndexer& indexer);
+    static std::optional<std::size_t> ChosenIn(TFGameList& dialog);
     bool SaveText(const std::string& path, const std::string& text, std::string& problem);
     void ReportProblem(const QString& title, const QString& path, const QString& problem);
 

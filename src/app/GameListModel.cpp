@@ -71,3 +71,11 @@ void TGameListModel::SetProblem(int row, const std::string& problem) {
     Rows[std::size_t(row)].Problem = problem;
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
+
+void TGameListModel::AddRows(const std::vector<PgnGameListRow>& rows) {
+    if (rows.empty())
+        return;
+    beginInsertRows(QModelIndex(), rowCount(), rowCount() + int(rows.size()) - 1);
+    Rows.insert(Rows.end(), rows.begin(), rows.end());
+    endInsertRows();
+}

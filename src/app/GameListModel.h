@@ -22,6 +22,8 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Rows of games found after the first, appended in the file's order.
+    void AddRows(const std::vector<PgnGameListRow>& rows);
     bool CanOpen(int row) const;
     void SetProblem(int row, const std::string& problem);
 

@@ -1,6 +1,7 @@
 #include "uGameList.h"
 
 #include "Fonts.h"
+#include "GameIndexer.h"
 #include "GameListModel.h"
 #include "WindowPlacement.h"
 #include "ui_uGameList.h"
@@ -18,14 +19,14 @@ constexpr qint64 CheckingSliceMs = 15;
 
 } // namespace
 
-TFGameList::TFGameList(const QString& fileName, const std::vector<PgnGameText>& games,
-                       QWidget* parent)
-    : QDialog(parent), Layout(std::make_unique<Ui::TFGameList>()), Games(games),
-      Model(new TGameListModel(GameListRows(games), this)), Shown(new QSortFilterProxyModel(this)) {
+TFGameList::TFGameList(const QString& fileName, std::vector<PgnGameListRow> rows,
+                       TGameReader readGame, QWidget* parent)
+    : QDialog(parent), Layout(std::make_unique<Ui::TFGameList>()), FileName(fileName),
+      ReadGame(std::move(readGame)), Model(new TGameListModel(std::move(rows), this)),
+      Shown(new QSortFilterProxyModel(this)) {
     Layout->setupUi(this);
     setFont(FormFont());
-    Layout->Prompt->setText(
-        QString("%1 holds %2 games. Choose one to open:").arg(fileName).arg(games.size()));
+    ShowPrompt();
     Shown->setSourceModel(Model);
     Shown->setFilterKeyColumn(-1);
     Shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -54,6 +55,53 @@ TFGameList::TFGameList(const QString& fileName, const std::vector<PgnGameText>& 
 
 TFGameList::~TFGameList() = default;
 
+void TFGameList::Follow(TGameIndexer& indexer) {
+    Indexer = &indexer;
+    Checker.stop();
+    Layout->Progress->setVisible(true);
+    connect(&indexer, &TGameIndexer::RowsFound, this, &TFGameList::AddRows);
+    connect(&indexer, &TGameIndexer::Ended, this, &TFGameList::IndexEnded);
+    if (indexer.Finished())
+        IndexEnded();
+    ShowPrompt();
+}
+
+bool TFGameList::Indexing() const {
+    return Indexer && !Indexer->Finished();
+}
+
+void TFGameList::AddRows(const std::vector<PgnGameListRow>& rows, std::uintmax_t bytesRead,
+                         std::uintmax_t fileSize) {
+    Model->AddRows(rows);
+    if (fileSize > 0)
+        Layout->Progress->setValue(int(bytesRead * 1000 / fileSize));
+    ShowPrompt();
+    if (CurrentGame() < 0)
+        SelectFirstOpenable();
+    ShowChoice();
+}
+
+void TFGameList::IndexEnded() {
+    Layout->Progress->setVisible(false);
+    ShowPrompt();
+    Checker.start(0);
+}
+
+void TFGameList::ShowPrompt() {
+    const int games = Model->rowCount();
+    if (Indexing())
+        Layout->Prompt->setText(QString("%1: %2 games so far, reading on. Choose one to open:")
+                                    .arg(FileName)
+                                    .arg(games));
+    else if (Indexer && !Indexer->Succeeded())
+        Layout->Prompt->setText(QString("%1: %2 games, then %3.")
+                                    .arg(FileName)
+                                    .arg(games)
+                                    .arg(QString::fromStdString(Indexer->Problem())));
+    else
+        Layout->Prompt->setText(
+            QString("%1 holds %2 games. Choose one to open:").arg(FileName).arg(games));
+}
 // The arrow and page keys move through the list while the search keeps the focus.
 bool TFGameList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Layout->Filter && event->type() == QEvent::KeyPress) {
@@ -108,13 +156,45 @@ void TFGameList::ChooseCurrent() {
 void TFGameList::CheckSomeGames() {
     QElapsedTimer slice;
     slice.start();
-    while (NextToCheck < Games.size() && slice.elapsed() < CheckingSliceMs) {
-        const int row = int(NextToCheck);
+    Checked.resize(std::size_t(Model->rowCount()));
+    while (slice.elapsed() < CheckingSliceMs) {
+        const int row = NextGameToCheck();
+        if (row < 0) {
+            Checker.stop();
+            return;
+        }
+        Checked[std::size_t(row)] = true;
         if (Model->CanOpen(row))
-            if (const std::string problem = ReplayProblem(Games[NextToCheck]); !problem.empty())
+            if (const std::string problem = CheckedProblem(std::size_t(row)); !problem.empty())
                 Model->SetProblem(row, problem);
-        ++NextToCheck;
     }
-    if (NextToCheck >= Games.size())
-        Checker.stop();
+}
+
+int TFGameList::NextGameToCheck() {
+    if (const int onScreen = UncheckedOnScreen(); onScreen >= 0)
+        return onScreen;
+    while (NextToCheck < Checked.size() && Checked[NextToCheck])
+        ++NextToCheck;
+    return NextToCheck < Checked.size() ? int(NextToCheck) : -1;
+}
+
+int TFGameList::UncheckedOnScreen() const {
+    const QTableView& view = *Layout->Games;
+    const int top = view.rowAt(0);
+    if (top < 0)
+        return -1;
+    const int bottom = view.rowAt(view.viewport()->height() - 1);
+    const int last = bottom < 0 ? Shown->rowCount() - 1 : bottom;
+    for (int shownRow = top; shownRow <= last; ++shownRow) {
+        const int row = Shown->mapToSource(Shown->index(shownRow, 0)).row();
+        if (!Checked[std::size_t(row)])
+            return row;
+    }
+    return -1;
+}
+
+std::string TFGameList::CheckedProblem(std::size_t number) const {
+    std::string error;
+    const std::optional<PgnGameText> game = ReadGame(number, error);
+    return game ? ReplayProblem(*game) : error;
 }

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "GameIndexer.h"
 #include "ModalCloser.h"
 #include "uGameList.h"
 
@@ -7,19 +8,27 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <atomic>
 #include <functional>
+#include <future>
 
 namespace {
 
-// Acts on the list of games once it shows and every game in it has been checked, as a person
-// who waits for the list would; closes any message that follows and remembers it.
+// How long a person waits before acting on the list: until every game in it has been checked,
+// until every game has been found, or not at all.
+enum class TWaitFor { Checks, Index, Nothing };
+
+// Acts on the list of games once it shows and has waited, as a person would; closes any message
+// that follows and remembers it.
 class GameListUser {
 public:
-    explicit GameListUser(std::function<void(TFGameList&)> act) : Act(std::move(act)) {
+    explicit GameListUser(std::function<void(TFGameList&)> act, TWaitFor waitFor = TWaitFor::Checks)
+        : Act(std::move(act)), WaitFor(waitFor) {
         QObject::connect(&Poll, &QTimer::timeout, [this] { Look(); });
         Poll.start(5);
     }
@@ -35,13 +44,20 @@ private:
             return;
         }
         auto* list = qobject_cast<TFGameList*>(QApplication::activeModalWidget());
-        if (Shown || !list || !list->isVisible() || list->Checking())
+        if (Shown || !list || !list->isVisible() || Waiting(*list))
             return;
         Shown = true;
         Act(*list);
     }
 
+    bool Waiting(const TFGameList& list) const {
+        return WaitFor == TWaitFor::Checks  ? list.Checking()
+               : WaitFor == TWaitFor::Index ? list.Indexing()
+                                            : false;
+    }
+
     std::function<void(TFGameList&)> Act;
+    TWaitFor WaitFor;
     QTimer Poll;
 };
 
@@ -164,6 +180,95 @@ TEST_F(GameListTest, TheGameOpenedIsSavedBackAloneWithWhatItsFileSaid) {
                          "[Result \"*\"]\n[X-Clock \"none\"]\n"
                          "[ECO \"D30\"]\n[Opening \"Queen's Gambit Declined\"]\n\n"
                          "1. d4 {a} 1... d5 $1 2. c4 {b} 2... e6 *\n");
+}
+
+// Over the size a text may have in memory: games of one line of moves each, Zed's the last.
+QByteArray LargeFile() {
+    const QByteArray game = "[Event \"Big\"]\n[White \"Ann\"]\n[Black \"Bo\"]\n\n"
+                            "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 *\n\n";
+    QByteArray contents;
+    contents.reserve(9 << 20);
+    while (contents.size() < 9 << 20)
+        contents += game;
+    return contents + "[Event \"Big\"]\n[White \"Zed\"]\n[Black \"Bo\"]\n\n1. d4 *\n";
+}
+
+TEST_F(GameListTest, AFileOfAnySizeOpensAndTheGameIsSavedBackIntoIt) {
+    const QByteArray contents = LargeFile();
+    const QString path = WriteFile(contents);
+    GameListUser user(
+        [](TFGameList& list) {
+            QTest::keyClicks(&FilterOf(list), "zed");
+            QTest::keyClick(&FilterOf(list), Qt::Key_Return);
+        },
+        TWaitFor::Index);
+    ASSERT_TRUE(Window.OpenGameFile(path));
+    EXPECT_EQ(user.Messages, QStringList());
+    EXPECT_EQ(Panel("PlayBox").text(), "Black plays");
+    Play({"d7d5"});
+    ASSERT_TRUE(Window.SaveGameFile(path));
+    const QByteArray saved = Contents(path);
+    const qsizetype zed = contents.lastIndexOf("[Event");
+    EXPECT_EQ(saved.left(zed), contents.left(zed));
+    EXPECT_TRUE(saved.mid(zed).contains("[White \"Zed\"]")) << saved.mid(zed).toStdString();
+    EXPECT_TRUE(saved.endsWith("1. d4 d5 *\n")) << saved.mid(zed).toStdString();
+
+    // A file changed since it was read is refused, whatever its size.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("\n");
+    file.close();
+    EXPECT_FALSE(Window.SaveGameFile(path));
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].contains("the file has changed since the game was read"))
+        << user.Messages[0].toStdString();
+}
+
+// The reading is held after the tenth game until the list has been looked at.
+TEST_F(GameListTest, TheFirstGamesAreListedBeforeTheFileIsReadAndClosingStopsTheReading) {
+    const QByteArray contents = LargeFile();
+    const std::size_t games = std::size_t(contents.count("[Event"));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<std::size_t> reached = 0;
+    TGameIndexer::AfterGameForTesting = [&](std::size_t found) {
+        reached = found;
+        if (found == 10)
+            released.wait();
+    };
+    int rows = 0;
+    bool indexing = false, barShown = false;
+    GameListUser user(
+        [&](TFGameList& list) {
+            rows = GamesOf(list).model()->rowCount();
+            indexing = list.Indexing();
+            barShown = list.findChild<QProgressBar*>("Progress")->isVisible();
+            release.set_value();
+            list.reject();
+        },
+        TWaitFor::Nothing);
+    EXPECT_FALSE(Window.OpenGameFile(WriteFile(contents)));
+    const std::size_t readWhenClosed = reached;
+    TGameIndexer::AfterGameForTesting = nullptr;
+    EXPECT_TRUE(user.Shown);
+    EXPECT_TRUE(indexing);
+    EXPECT_TRUE(barShown);
+    EXPECT_GE(rows, 2);
+    EXPECT_LE(rows, 10);
+    EXPECT_LT(readWhenClosed, games);
+    EXPECT_EQ(user.Messages, QStringList());
+}
+
+TEST_F(GameListTest, AFileThatIsNoTextIsRefusedAtOnceWithTheReason) {
+    GameListUser user([](TFGameList& list) { list.reject(); });
+    QByteArray binary = LargeFile();
+    binary[10] = '\0';
+    EXPECT_FALSE(Window.OpenGameFile(WriteFile(binary)));
+    EXPECT_FALSE(user.Shown);
+    ASSERT_EQ(user.Messages.size(), 1);
+    EXPECT_TRUE(user.Messages[0].endsWith(
+        "the file is not a PGN text: it holds a control character at byte 11"))
+        << user.Messages[0].toStdString();
 }
 
 } // namespace

@@ -208,13 +208,13 @@ TEST(PgnGame, EachBrokenFileSaysWhereAndWhy) {
     }
 }
 
-TEST(PgnGame, RefusesAFileLargerThanTheLimitUnread) {
+TEST(PgnGame, RefusesALargeFileForItsContentsNotItsSize) {
     const std::string path = (TemporaryFolder() / "large.pgn").string();
     std::ofstream(path) << "1. e4 *\n";
     std::filesystem::resize_file(path, 50 * 1024 * 1024);
     std::string problem;
     EXPECT_FALSE(ReadPgnFile(path, problem));
-    EXPECT_EQ(problem, "the file is larger than 8 MB, too large for a game");
+    EXPECT_EQ(problem, "the file is not a PGN text");
     EXPECT_FALSE(ReadPgnFile(path + ".missing", problem));
     EXPECT_EQ(problem.rfind("cannot read the file: ", 0), 0u) << problem;
 }

@@ -196,16 +196,12 @@ bool MoveIntoPlace(const std::string& temporary, const std::filesystem::path& fi
     return false;
 }
 
-// The whole text of a file no larger than the limit.
+// The whole text of a file.
 std::optional<std::string> ReadPgnText(const std::string& path, std::string& error) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code) {
         error = "cannot read the file: " + code.message();
-        return std::nullopt;
-    }
-    if (size > PgnFileLimit) {
-        error = TooLargeProblem();
         return std::nullopt;
     }
     std::string contents;

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-// Larger files are refused unread: no game a person keeps comes near it.
+// A larger text held in memory (a pasted one) is refused: no game a person keeps comes near it.
+// Files of any size are read, through an index (PgnIndex.h) where they hold many games.
 inline constexpr std::uintmax_t PgnFileLimit = 8 * 1024 * 1024;
 
 // What a file held when it was read, to tell whether it changed since.
@@ -43,8 +44,8 @@ struct PgnGameSource {
     PgnFileStamp Stamp;
 };
 
-// The games of the file; nothing, with the reason in error, when the file cannot be read, is
-// too large or holds no text.
+// The games of the file, read whole; nothing, with the reason in error, when the file cannot be
+// read or holds no text.
 std::optional<std::vector<PgnGameText>> ReadPgnFile(const std::string& path, std::string& error);
 // The same with the file's stamp.
 std::optional<PgnFileGames> ReadPgnFileGames(const std::string& path, std::string& error);
