@@ -51,7 +51,8 @@ std::string LongGameText(int length) {
         const Move moves[] = {NextWhiteMove(rooks), move % 2 == 1 ? Move{A7, B7} : Move{B7, A7}};
         text += std::to_string(move) + ".";
         for (const Move& played : moves) {
-            text += " " + MoveToSan(walker, played);
+            text += ' ';
+            text += MoveToSan(walker, played);
             if (!walker.MakeMoveByRules(played))
                 throw std::logic_error("the long game's move is refused");
             // The walker only spells the moves: its record need not grow.

@@ -100,10 +100,19 @@ std::string OpeningName(const PgnGameText& text, const TChessGame& game) {
 
 std::string MoveLine(const ReviewedMove& move, const ReviewedPosition& before,
                      const ReviewedPosition& after) {
-    std::string line = std::to_string(move.Number) + (move.White ? ". " : "... ") + move.San +
-                       JudgementMark(move.Mark) + " " + EvalText(after.Eval);
-    if (move.Mark != Judgement::Good && !before.BestSan.empty())
-        line += " " + JudgementName(move.Mark) + ". " + before.BestSan + " was best.";
+    std::string line = std::to_string(move.Number);
+    line += move.White ? ". " : "... ";
+    line += move.San;
+    line += JudgementMark(move.Mark);
+    line += ' ';
+    line += EvalText(after.Eval);
+    if (move.Mark != Judgement::Good && !before.BestSan.empty()) {
+        line += ' ';
+        line += JudgementName(move.Mark);
+        line += ". ";
+        line += before.BestSan;
+        line += " was best.";
+    }
     return line;
 }
 

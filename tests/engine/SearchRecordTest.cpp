@@ -106,8 +106,11 @@ const RecordedSearch Recorded[] = {
 
 std::string LineText(std::span<const EngineMove> line) {
     std::string text;
-    for (EngineMove move : line)
-        text += (text.empty() ? "" : " ") + MoveText(move);
+    for (EngineMove move : line) {
+        if (!text.empty())
+            text += ' ';
+        text += MoveText(move);
+    }
     return text;
 }
 

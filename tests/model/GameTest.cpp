@@ -53,8 +53,10 @@ public:
 private:
     void Add(const std::string& name, const std::vector<Square>& squares) {
         std::string line = name;
-        for (std::size_t i = 0; i < squares.size(); ++i)
-            line += (i == 0 ? ":" : ",") + SquareName(squares[i]);
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            line += i == 0 ? ':' : ',';
+            line += SquareName(squares[i]);
+        }
         Lines.push_back(line);
     }
 };

@@ -108,7 +108,7 @@ TEST(PgnLexer, AGameWithoutResultEndsAtTheNextTags) {
 TEST(PgnLexer, ReadsEveryTagNameAPgnSymbolMakes) {
     for (const char* name : {"X-GNOME-BlackAI", "A_b+c#d=e:f-g", "9th_round", "_Private"}) {
         const std::vector<PgnGameText> games =
-            SplitPgnGames("[" + std::string(name) + " \"v\"]\n1. e4 *\n");
+            SplitPgnGames(std::string("[") + name + " \"v\"]\n1. e4 *\n");
         ASSERT_EQ(games.size(), 1u) << name;
         EXPECT_FALSE(games[0].Error) << name;
         EXPECT_EQ(games[0].Tag(name), "v") << name;

@@ -16,15 +16,16 @@ int PositionEval::CentipawnsFor(bool white) const {
 }
 
 std::string EvalText(const PositionEval& eval) {
+    char text[16];
     switch (eval.Type) {
     case PositionEval::Kind::Checkmate:
         return eval.Value > 0 ? "1-0" : "0-1";
     case PositionEval::Kind::MateIn:
-        return "#" + std::to_string(eval.Value);
+        std::snprintf(text, sizeof text, "#%d", eval.Value);
+        return text;
     case PositionEval::Kind::Centipawns:
         break;
     }
-    char text[16];
     std::snprintf(text, sizeof text, "%s%d.%02d", eval.Value < 0 ? "-" : "",
                   std::abs(eval.Value) / 100, std::abs(eval.Value) % 100);
     return text;
